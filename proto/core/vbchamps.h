@@ -152,8 +152,11 @@ const ReferenceComposee *referenceDeLookup(const QList<ReferenceComposee> &refer
 QString conditionLookupVB(const QList<ReferenceComposee> &references, int n, const QString &NOM, TypeChamp type,
                           const QString &tableLiee);
 // The other fields of such a reference whose change looks the key up
-// again: position -> the first field's position.
-QHash<int, int> champsRelancantLookup(const ContexteGeneration &ctx, const QList<ReferenceComposee> &references);
+// again: position -> the first field's position of every such reference
+// it belongs to (a column two references share relaunches both), in
+// order.
+QHash<int, QList<int>> champsRelancantLookup(const ContexteGeneration &ctx,
+                                             const QList<ReferenceComposee> &references);
 
 // The Gestion transaction whose single-record screen opens the current
 // transaction through its chaining button, or none.

@@ -268,11 +268,18 @@ void EcritSubEnchaine(ContexteGeneration &ctx) {
     positions = {0};
   }
   // A yes/no part travels as Jet stores it, -1 or 0, whichever check box
-  // (1, or True for a 3-D one) shows it.
+  // (1, or True for a 3-D one) shows it; a whole number as its digits, not
+  // as its input shows it once left (2 147 483 647), which the called
+  // form's list of the column would not find.
   QStringList remise;
   for (qsizetype i = 0; i < cle.size(); ++i) {
     const QString valeur = valeurSaisie(positions[i], cle[i].type);
-    remise << (cle[i].type == TypeChamp::Bool ? SqlBooleen(valeur) : valeur);
+    if (cle[i].type == TypeChamp::Bool)
+      remise << SqlBooleen(valeur);
+    else if (cle[i].type == TypeChamp::Int || cle[i].type == TypeChamp::Long)
+      remise << QStringLiteral("CStr(CLng(%1))").arg(valeur);
+    else
+      remise << valeur;
   }
   ecrit(ctx, {QStringLiteral("Sub Enchaine ()"),
               QStringLiteral("Rem ***** Sub à attacher à une commande pour enchainer vers"),

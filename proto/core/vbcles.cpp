@@ -268,14 +268,19 @@ QString conditionLookupVB(const QList<ReferenceComposee> &references, int n, con
   return conditionCleVB(cle, valeurs, QStringLiteral(" + "));
 }
 
-QHash<int, int> champsRelancantLookup(const ContexteGeneration &ctx, const QList<ReferenceComposee> &references) {
-  QHash<int, int> relances;
+QHash<int, QList<int>> champsRelancantLookup(const ContexteGeneration &ctx,
+                                             const QList<ReferenceComposee> &references) {
+  QHash<int, QList<int>> relances;
   for (const ReferenceComposee &r : references) {
     const LigneAttribut premier = LigneAttribut::depuisTexte(ctx.modele.champs.at(r.champs.first()));
     if (premier.genreEcran(ctx.references) != QLatin1Char('B') ||
         !egalSansCasse(Trim(ctx.references.table(premier.nom)), r.table))
       continue;
-    for (qsizetype i = 1; i < r.champs.size(); ++i) relances.insert(r.champs[i], r.champs.first());
+    for (qsizetype i = 1; i < r.champs.size(); ++i)
+      if (QList<int> &premiers = relances[r.champs[i]]; !premiers.contains(r.champs.first())) {
+        premiers << r.champs.first();
+        std::sort(premiers.begin(), premiers.end());
+      }
   }
   return relances;
 }

@@ -71,7 +71,7 @@ QStringList chaqueCleGestion(ChampsEcran &ecran, F f) {
 // the linked record's lookup (the value quoted by type) and its Data
 // control's validation.
 QStringList lignesCleGestion(ContexteGeneration &ctx, const ChampCode &f, const EtatMiseEnPage &p,
-                             const QList<ReferenceComposee> &references) {
+                             const QList<ReferenceComposee> &references, const QStringList &relance) {
   namespace m = modeles::codegestion;
   ValeursModele v{{u"n", f.n},
                   {u"tableLiee", p.DataLiee},
@@ -84,6 +84,7 @@ QStringList lignesCleGestion(ContexteGeneration &ctx, const ChampCode &f, const 
                                             conditionLookupVB(references, f.n.toInt(), f.ATTR, f.type, p.TableLiee)));
   v.lignes(u"attaches_Texte_Change", attachesGestion(ctx, QStringLiteral("Texte") + f.n + QStringLiteral("_Change")));
   v.lignes(u"attaches_Box_Click", attachesGestion(ctx, QStringLiteral("Box") + f.n + QStringLiteral("_Click")));
+  v.lignes(u"relance", relance);
   v.texte(u"affichage", affichageChiffres(f.type));
   v.texte(u"valeurListe",
           lignesModele(affichageChiffres(f.type).isEmpty() ? m::valeur_liste : m::valeur_liste_reel, v).value(0));
@@ -135,17 +136,21 @@ void GenereCodeGestion(ChampsEcran &ecran, const DonneesGestion &e) {
                   {u"dialogue", ctx.formeDialogue(1)},
                   {u"focus_nouveau", premiereCle ? QStringLiteral("Box0") : QStringLiteral("Texte0")},
                   {u"hauteur", QString::number(e.hauteurMaitre())}};
+  // A further field of a reference of several fields looks the whole key
+  // up again, the identifier too (a key sharing a column with a reference),
+  // and so does the first field of one that is a further field of another
+  // (two references sharing a column).
+  const QHash<int, QList<int>> relances = champsRelancantLookup(ctx, references);
+  const auto relance = [&relances](int n) {
+    QStringList l;
+    for (int premier : relances.value(n)) l << QStringLiteral("    Cherche_Code%1").arg(premier);
+    return l;
+  };
   // In the order of the file, as the lookups move IndexChamp.
   v.lignes(u"cles", chaqueCleGestion(
                         ecran, [&](const ChampCode &f, const EtatMiseEnPage &p) {
-                          return lignesCleGestion(ctx, f, p, references);
+                          return lignesCleGestion(ctx, f, p, references, relance(f.n.toInt()));
                         }));
-  // A further field of a reference of several fields looks the whole key
-  // up again, the identifier too (a key sharing a column with a reference).
-  const QHash<int, int> relances = champsRelancantLookup(ctx, references);
-  const auto relance = [&relances](int n) {
-    return relances.contains(n) ? QStringList{QStringLiteral("    Cherche_Code%1").arg(relances.value(n))} : QStringList();
-  };
   v.lignes(u"identifiant_change",
            identifiant ? lignesModele(m::identifiant_change,
                                       ValeursModele()

@@ -44,7 +44,7 @@ struct Code {
   QList<Colonne> champs;      // every field of champs, in list order
   QList<Colonne> colonnes;    // the grid's columns: non-key fields, then added fields
   QList<ReferenceComposee> references;  // the table's references of several fields
-  QHash<int, int> relances;             // their further fields -> the field looking them up
+  QHash<int, QList<int>> relances;      // their further fields -> the fields looking them up
 
   QString k() const { return cle.n; }
   // The control that bears the key's caption: its label (a 3-D row's
@@ -242,9 +242,9 @@ QStringList champGrille(Code &c, const Colonne &f) {
   v.lignes(u"texte_vers_liste", f.cle ? lignesModele(m::texte_vers_liste, v) : QStringList());
   // A further field of a reference of several fields looks the whole key
   // up again.
-  const QStringList relance = c.relances.contains(f.n.toInt())
-                                  ? lignesModele(m::relance, {{u"premier", QString::number(c.relances.value(f.n.toInt()))}})
-                                  : QStringList();
+  QStringList relance;
+  for (int premier : c.relances.value(f.n.toInt()))
+    relance << lignesModele(m::relance, {{u"premier", QString::number(premier)}});
   // A check box has no Change event: the subs attached to its change are
   // called from its Click (after the procedures of the field).
   QStringList clicCase;

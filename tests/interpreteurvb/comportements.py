@@ -87,6 +87,10 @@ Begin VB.Form f
    End
    Begin VB.TextBox fin
    End
+   Begin VB.ComboBox cbmaj
+   End
+   Begin VB.ComboBox cbfin
+   End
    Begin MSComDlg.CommonDialog boite
    End
    Begin VB.CommandButton ouvre
@@ -133,6 +137,15 @@ Sub fin_Change ()
     fin.Text = UCase$(fin.Text)
     fin.SelStart = Len(fin.Text)
     Resultat = fin.Text
+End Sub
+Sub cbmaj_Change ()
+    cbmaj.Text = UCase$(cbmaj.Text)
+    Resultat = cbmaj.Text
+End Sub
+Sub cbfin_Change ()
+    cbfin.Text = UCase$(cbfin.Text)
+    cbfin.SelStart = Len(cbfin.Text)
+    Resultat = cbfin.Text
 End Sub
 Sub Form_Activate ()
     Resultat = Resultat & "A"
@@ -246,6 +259,8 @@ CAS = [
     ("Null into a String: error 94", "Dim s As String\n    s = Null", ("error", 94)),
     ("a check box given -1: error 380", "c.Value = -1", ("error", 380)),
     ("a check box given 2, grayed", "c.Value = 2\n    Resultat = c.Value", 2),
+    ("a form's WindowState given 3: error 380", "f.WindowState = 3", ("error", 380)),
+    ("a form's WindowState given 2, maximized", "f.WindowState = 2\n    Resultat = f.WindowState", 2),
     ("SetFocus on a hidden control: error 5", "cache.SetFocus", ("error", 5)),
     ("SetFocus on a disabled control: error 5", "t.Enabled = False\n    t.SetFocus", ("error", 5)),
     ("an MDI child shown modally: error 404", "m.Show 1", ("error", 404)),
@@ -295,7 +310,7 @@ CAS = [
     ("a move the Data control starts fails: its Error event", "d.Refresh", 3421,
      lambda f: f.tape("t", "abc").deplace("d", "next")),
     ("a bookmark set back lands on its record", "k.Refresh\n    Resultat = k.Recordset.Bookmark\n"
-     '    k.Recordset.MoveNext\n    k.Recordset.Bookmark = Resultat\n    Resultat = k.Recordset("C")', "ABC"),
+     '    k.Recordset.MoveNext\n    k.Recordset.Bookmark = Resultat\n    Resultat = k.Recordset("C")', "A%C"),
     ("a bookmark taken before Refresh, set after it: 3159", "k.Refresh\n    Resultat = k.Recordset.Bookmark\n"
      "    k.Refresh\n    k.Recordset.Bookmark = Resultat", ("error", 3159)),
     ("a bookmark taken before Requery, set after it: 3159", "k.Refresh\n    Resultat = k.Recordset.Bookmark\n"
@@ -491,6 +506,22 @@ CAS = [
     # Jet's General sort order.
     ("Jet SQL: Order By sorts É with E, case ignored", selection("S order by N"), "e,éa,Eb,Ec,F,"),
     ("Jet SQL: = ignores case", selection("S where N = 'EB'"), "Eb,"),
+    # The order of a query that names none: a table's key's; as stored
+    # without a key. K was filled ABC, DEF, A_C, A%C, A1C.
+    ("a table opened by its name lists its rows in its key's order", 'Resultat = Liste("K")', "A%C,A1C,A_C,ABC,DEF,"),
+    ("a query with no Order By over a keyed table: its key's order", selection("K where C <> 'DEF'"),
+     "A%C,A1C,A_C,ABC,"),
+    ("a query's Order By rules over the key", selection("K order by C desc"), "DEF,ABC,A_C,A1C,A%C,"),
+    ("a table with no key lists its rows as stored", selection("S"), "Eb,F,éa,e,Ec,"),
+    # A record added through the dynaset (Jet 3): where its key puts it,
+    # not at the end; LastModified finds it.
+    ("a record added stands in its key's place: MoveLast finds another",
+     AJOUT_X.replace('"X"', '"AB"') + '\n    k.Recordset.MoveLast\n    Resultat = k.Recordset("C")', "DEF"),
+    ("a record added stands in its key's place: MoveNext from the one before it",
+     AJOUT_X.replace('"X"', '"AB"') + '\n    k.Recordset.FindFirst "C = \'A_C\'"\n    k.Recordset.MoveNext\n'
+     '    Resultat = k.Recordset("C")', "AB"),
+    ("a record added: Bookmark = LastModified finds it",
+     AJOUT_X + "\n    k.Recordset.Bookmark = k.Recordset.LastModified\n    Resultat = k.Recordset(\"C\")", "X"),
     ("Jet SQL: = tells É from E", selection("S where N = 'ea'"), ""),
     # A reserved word of Jet SQL names a column between brackets only;
     # Access's own words (Name, Type) are no words of Jet SQL.
@@ -528,12 +559,16 @@ CAS = [
      lambda f: f.tape("maj", "abc")),
     ("keys typed into a text box whose Change sets its Text then SelStart at the end", "Resultat = Empty", "ABC",
      lambda f: f.tape("fin", "abc")),
+    ("keys typed into a combo box whose Change sets its Text go in at the start", "Resultat = Empty", "CBA",
+     lambda f: f.tape("cbmaj", "abc")),
+    ("keys typed into a combo box whose Change sets its Text then SelStart at the end", "Resultat = Empty", "ABC",
+     lambda f: f.tape("cbfin", "abc")),
     ("SelStart set beyond the text stops at its end", 'saisie.Text = "abc"\n    saisie.SelStart = 10\n'
      "    Resultat = saisie.SelStart", 3),
     # A Data control opens the base its DatabaseName names: the .ini's.
     ("a Data control over the base the .ini names", 'Dim r$\n    r$ = String$(255, 0)\n'
      '    n% = GetPrivateProfileString("DataBase", "DBName", "", r$, 255, "p.ini")\n'
-     '    k.DatabaseName = Left$(r$, n%)\n    k.Refresh\n    Resultat = k.Recordset("C")', "ABC"),
+     '    k.DatabaseName = Left$(r$, n%)\n    k.Refresh\n    Resultat = k.Recordset("C")', "A%C"),
     ("a Data control over a base elsewhere: 3044", 'k.DatabaseName = "C:\\APPLI\\b.mdb"\n    k.Refresh',
      ("error", 3044)),
     ("a Data control over no base: 3024", 'k.DatabaseName = ""\n    k.Refresh', ("error", 3024)),

@@ -39,7 +39,7 @@ MODELE_EDITIONS = "every report screen over its table"
 MODELE_RECHERCHES = "every single-record form searched by each of its columns"
 MODELE_SUPPRESSIONS = ("every single-record form: Supprimer refused, answered Non or on an empty table; a change left "
                        "by Nouveau or Quitter")
-MODELE_DOUBLES = "every Double field typed with each number of digits and exponent, stored whole and shown again"
+MODELE_DOUBLES = "every Real and Double field typed with each number of digits and exponent, stored and shown again"
 LIBELLES_MOUVEMENTS = "the label of each row named follows every move"
 REQUETES_L = ("listes", "query")
 MAITRES_C = ("chaine", "master and slave")
@@ -54,13 +54,25 @@ DOUBLES_GARDES = "Doubles of 16 and 17 digits kept by Valider; one referred to, 
 DOUBLES_TAPES = "Doubles typed with 17 digits stored whole and referred to"
 DOUBLES_GRILLES = "grids over Doubles of 17 digits: their rows listed, kept by Mettre à jour"
 ESCALE_MILLIERS = "a call numbered 1234 at the berth 1234, shown with thousands, stored and kept"
+ECRAN = "every single-record form shows the record each button means, its rows in key order"
+JAMAIS_ENREGISTRES = ("every single-record form: a new row left by every button and move, saved or refused, changes "
+                      "no row")
+SEULE_LA_MONTREE = "every single-record form: Valider and Supprimer change the row shown and no other"
 
 
 def moins_un(m):
     """The MaxLength of a match, one short."""
     return m[1] + str(int(m[2]) - 1)
 
-# (fault, model and kind, the files changed (a pattern of their names),
+
+def supprimer_d_avant(m):
+    """Supprimer as it was before it dropped a new record: a Delete
+    whatever the record, PasMaj saving what was typed before it."""
+    return m[1] + "If False Then" if m[1] else m[2] + "True"
+
+
+# (fault, model and kind (and the version alone it is run in, when it
+# shows in one only), the files changed (a pattern of their names),
 # the text changed (a regular expression, every match) and what replaces
 # it (as re.sub takes it), the stories of which one at least must fail,
 # what its failure names). A fault anchors on a short piece of a line, so
@@ -218,7 +230,7 @@ FAUTES = [
      [MODELE_EDITIONS], "Texte2 offers []"),
     ("a report screen's lower bound not upper-cased", EDITIONS_K, "et3_quat.frm",
      r"texte1\.Text = UCase\$\(Trim\$\(texte1\.Text\)\)", r"texte1.Text = Trim$(texte1.Text)",
-     [MODELE_EDITIONS], "typed shows"),
+     [MODELE_EDITIONS], "typed in Texte1 shows"),
     ("a report's range read from the lower bound twice", EDITIONS_L, "et7_mesu.frm",
      r"(\r\n\s+frml\$ = [^\r\n]*?)Trim\$\(texte2\.Text\)", r"\1Trim$(texte1.Text)",
      [MODELE_EDITIONS], "Commande2 gives the report"),
@@ -248,11 +260,11 @@ FAUTES = [
     ("a Double listed in a grid with 15 digits", DOUBLES_GRILLE, "*.frm", r"DoubleTexte\$\(", "Cstr(",
      [DOUBLES_GRILLES], "Mettre à jour with nothing changed: rows changed"),
     # Shown with the 15 digits CStr had already shown, the key's input is
-    # not changed, so Valider leaves the row alone; the list shows it so.
+    # not changed, so Valider leaves the row alone; its label shows it so.
     ("a Double shown again with 15 digits", DOUBLES_FICHE, "*.bas", r"If H = A Then", "If H = H Then",
-     [DOUBLES_GARDES, DOUBLES_TAPES], "does not list '0,30000000000000004' (it lists ['0,3'"),
+     [DOUBLES_GARDES, DOUBLES_TAPES], "its key's label shows '0,3'"),
     ("Doubles of 16 digits at most", DOUBLES_FICHE, "*.bas", r"For L% = 1 To 2", "For L% = 1 To 1",
-     [DOUBLES_TAPES], "does not list"),
+     [DOUBLES_TAPES], "its key's label shows '0,3'"),
     ("a Double input's MaxLength of 22", DOUBLES_FICHE, "*.frm", r"(\r\n\s+MaxLength\s+=\s+)24(?=\r\n)", r"\g<1>22",
      [DOUBLES_GARDES], "T3_PESEE: Valider on row 2 untouched: rows changed"),
     ("a Null guard removed in the Double's display", DOUBLES_FICHE, "*.bas", r'DoubleTexte\$ = "" & Valeur',
@@ -266,6 +278,26 @@ FAUTES = [
     ("PasMaj saving a change before a Delete", LISTES, "*.bas",
      r"(Case 7 +'\*+ Delete \*+\r\n\s+Save = )False", r"\1True",
      [MODELE_SUPPRESSIONS], "Supprimer after a refused Valider and a change: BORNES: rows"),
+    # The same, as the program was: Supprimer on a new record stores it,
+    # then deletes the record shown before Nouveau.
+    ("Supprimer storing a new record and deleting the one before", FORM, "*.[bf][ar][sm]",
+     r"(Sub Cde_Supp_Click \(\)\r\n(?:[^\r\n]*\r\n)*?\s+)If Ajout% Then(?=\r\nRem)"
+     r"|(Case 7 +'\*+ Delete \*+\r\n\s+Save = )False", supprimer_d_avant,
+     [JAMAIS_ENREGISTRES], "a new row, Supprimer answered Oui: the base changed"),
+    # A master's slave called over a record Valider refuses.
+    ("Suite going on past Ctrl_Saisie's refusal", MAITRE, "*.frm",
+     r"(Sub Enchaine \(\)\r\n(?:[^\r\n]*\r\n)*?)\s+If Erreur Then Exit Sub\r\n", r"\1",
+     [JAMAIS_ENREGISTRES], "shown over a record Valider refuses"),
+    # Valider and Supprimer writing the row a lookup shows as well (DEUX,
+    # which LIEN names): no other story reads DEUX after them.
+    ("Valider writing the looked-up row too", FORM, "gt*_lien.frm",
+     r"(Sub Cde_Maj_Click \(\)\r\n(?:[^\r\n]*\r\n)*?(\s+)LIEN\.UpdateRecord\r\n)",
+     r'\1\2If DEUX.Recordset.EOF = False Then\r\n\2    DEUX.Recordset.Edit\r\n'
+     r'\2    DEUX.Recordset("NOMD") = texte5.Text\r\n\2    DEUX.Recordset.Update\r\n\2End If\r\n',
+     [SEULE_LA_MONTREE], "its plain fields changed: the base changed: {'DEUX'"),
+    ("Supprimer deleting the looked-up row too", FORM, "gt*_lien.frm",
+     r"(\r\n(\s+)LIEN\.Recordset\.Delete\r\n)", r"\1\2DEUX.Recordset.Delete\r\n",
+     [SEULE_LA_MONTREE], "Supprimer after a field made wrong: the base changed: {'DEUX'"),
     # A saved condition read back a word at a time: a value holding a
     # blank (an In list) is cut there.
     ("the condition dialog reading a value back a word at a time", REQUETE, "rexpr.frm",
@@ -306,6 +338,16 @@ FAUTES = [
     ("a foreign key's hidden input given a Format", FORM, "gt*_esca.frm",
      r'(?=\r\n\s+DataField\s+=\s+"NUM_POSTE"\r\n)', '\r\n      Format         =    "#,##0;-#,##0"',
      [ESCALE_MILLIERS], "the program said ['NUM_POSTE invalide']"),
+    # The screen after a button: the row after the one deleted, where Jet's
+    # Refresh shows the first; the last row, where the record just stored
+    # stands in its key's place (Jet 3, 32-bit VB 4; Jet 2.x stores it
+    # last, where MoveLast finds it too).
+    ("MoveNext in place of Refresh after Delete", FORM, "*.frm",
+     r"(\r\n(\s+)(\w+)\.Recordset\.Delete\r\n\s+)\3\.Refresh(?=\r\n)", r"\1\3.Recordset.MoveNext",
+     [ECRAN], "Supprimer on the second row, the first shown"),
+    ("MoveLast in place of Bookmark = LastModified", FORM + ("432",), "*.frm",
+     r"(\w+)\.Recordset\.Bookmark = \1\.Recordset\.LastModified", r"\1.Recordset.MoveLast",
+     [ECRAN], "Valider on a new record, first in key order"),
 ]
 
 
@@ -330,7 +372,7 @@ def lance(dossier, base, version, modele, genre):
     histoires = {nom: h for nom, _, h in HISTOIRES}
     echecs = 0
     for faute, cas, fichiers, motif, remplacement, noms, raison in FAUTES:
-        if cas != (modele, genre):
+        if cas[:2] != (modele, genre) or cas[2:] not in ((), (version,)):
             continue
         with tempfile.TemporaryDirectory() as tmp:
             copie = os.path.join(tmp, "projet")
@@ -351,7 +393,7 @@ def lance(dossier, base, version, modele, genre):
 
 if __name__ == "__main__":
     if sys.argv[1:] == ["--liste"]:
-        for modele, genre in sorted({cas for _, cas, *_ in FAUTES}):
+        for modele, genre in sorted({cas[:2] for _, cas, *_ in FAUTES}):
             print(f"{modele}\t{genre}")
         sys.exit(0)
     if len(sys.argv) != 6:

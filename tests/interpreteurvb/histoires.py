@@ -5,10 +5,16 @@
 #
 #   histoires.py [--locale fr|en] <project folder> <base> <version 300|416|432> <model> <kind>
 #
-# runs the stories of the table that fit the model and the transaction
-# kind, each on a fresh copy of the base, the program in its user's
-# locale (French by default, English on demand); prints one line a story
-# and exits with 1 when one fails.
+# <model> is the logical model file (.MLD) the project was generated from
+# (read through the driver, build/tests/driver/driver or ZO_DRIVER), or a
+# model of the tests (its modele.json beside the project). Runs every story
+# of the table whose screens, tables, keys and references the project
+# holds (ecrans.py), each on a fresh copy of the base, the program in its
+# user's locale (French by default, English on demand); prints one line a
+# story and exits with 0 only when every story passed. <kind> only names
+# the run.
+#
+#   histoires.py --liste        the models and kinds the tests generate
 
 import datetime
 import os
@@ -23,13 +29,18 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from histoirescontroles import HISTOIRES_CONTROLES  # noqa: E402
-from histoiresmodele import HISTOIRES_MODELE, refus_sans_cle, table_de  # noqa: E402
+from ecrans import (ETAT, FICHE, FICHE_3D, FICHE_ESCLAVE, GRILLE, GRILLE_ESCLAVE, MAITRE, REQUETE, UN_ECRAN,  # noqa: E402
+                    UNE_FICHE, cle_de_plusieurs, ecran, modele_de, releve, sur, tient)
+from histoirescontroles import refus_a_vide  # noqa: E402
+from histoiresmodele import HISTOIRES_MODELE, data_de, table_de  # noqa: E402
 from histoireseditions import HISTOIRES_EDITIONS  # noqa: E402
+from histoiresecran import HISTOIRES_ECRAN  # noqa: E402
 from histoiresgrilles import HISTOIRES_GRILLES  # noqa: E402
+from histoiresinvariants import HISTOIRES_INVARIANTS  # noqa: E402
 from histoiresmaitres import HISTOIRES_MAITRES  # noqa: E402
 from histoiresrequetes import HISTOIRES_REQUETES  # noqa: E402
 from histoiresroutines import HISTOIRES_ROUTINES  # noqa: E402
-from modelevb import Modele  # noqa: E402
+from modelevb import Modele, double_montre  # noqa: E402
 from vbdao import colonnes_table  # noqa: E402
 from vbexecution import EchecHistoire, FinProgramme  # noqa: E402
 from vblangage import ErreurSyntaxe  # noqa: E402
@@ -76,8 +87,9 @@ def reel(v):
 class Histoire:
     """The running program as a story sees it."""
 
-    def __init__(self, prog):
+    def __init__(self, prog, modele):
         self.prog = prog
+        self.modele = modele
         self.lus = 0
 
     def saisie(self, valeur):
@@ -384,7 +396,8 @@ def valider_apres_supprimer(h):
     h.verifie(len(restes) == 1, f"after Supprimer and Valider: rows {restes}")
     supprime(h, f)
     f.clique("Cde_Maj")
-    h.dit([refus_sans_cle(Modele.du_projet(h.prog.dossier).table("DEUX"))], "Valider after the last Supprimer")
+    h.dit([refus_a_vide(f, data_de(f, h.modele.table("DEUX")), h.modele.table("DEUX"))],
+          "Valider after the last Supprimer")
     h.compare("SELECT D1 FROM DEUX", [], "after the last Supprimer and Valider")
 
 
@@ -611,20 +624,24 @@ def edition_vide(h):
 
 def tour(h):
     """Every transaction of the menu opened on empty tables: a record begun
-    and validated with nothing typed (refused with a message), the form
-    refreshed, left."""
+    and validated with nothing typed (refused with a message, or stored
+    when its table requires nothing), the form refreshed, left."""
     menus = menus_transactions(h.prog)
     h.verifie(menus, "the menu bar holds no transaction")
-    modele = Modele.du_projet(h.prog.dossier)
+    modele = h.modele
     for menu in menus:
         titre = menu.props["caption"][:-3]
         f = h.ouvre("", titre=titre)
         noms = {n.lower() for n in f.forme.controles}
         h.messages()
         if {"cde_nouv", "cde_maj", "cde_actu"} <= noms:  # a single-record form
+            table = table_de(modele, titre)
+            refus = refus_a_vide(f, data_de(f, table), table)
             f.clique("Cde_Nouv")
             f.clique("Cde_Maj")
-            h.dit([refus_sans_cle(table_de(modele, titre))], f"{titre}: Valider with nothing typed")
+            h.dit([refus] if refus else [], f"{titre}: Valider with nothing typed")
+            if refus is None:
+                h.lignes(f'DELETE FROM "{table.nom}"')
             f.clique("Cde_Actu")
             f.clique("Cde_Quit")
         elif "cde_ajout" in noms:  # a grid
@@ -792,16 +809,21 @@ def enchainements(h):
         lignes = attendu = None
         if "grille" in e.forme.controles:
             lignes = e.grille("grille")[1:]
-            # The rows of the grid's table that carry the master's key as
-            # the master's record holds it.
-            table = next(c.rs.rs.table for c in e.forme.tous_controles()
-                         if type(c).__name__ == "ControleData" and c.rs is not None
-                         and c.rs.rs.source.lower().startswith("select") and c.rs.rs.table != maitre["table"]
-                         and all(k in [col.nom for col in c.rs.rs.colonnes] for k in maitre["cle"]))
+            # The rows of the grid's table that carry the master's key (the
+            # part of it the table holds) as the master's record holds it.
+            portees = {}
+            for c in e.forme.tous_controles():
+                if type(c).__name__ == "ControleData" and c.rs is not None and c.nom.lower() != "references" \
+                        and c.rs.rs.source.lower().startswith("select") \
+                        and c.rs.rs.table.lower() != maitre["table"].lower():
+                    noms = [col.nom for col in c.rs.rs.colonnes]
+                    portees[c.rs.rs.table] = [k for k in maitre["cle"] if k in noms]
+            table = max(portees, key=lambda t: len(portees[t]), default=None)
+            h.verifie(table is not None and portees[table], f"{e.forme.nom} shows no table of its master's key")
             types = {c.nom: c.genre for c in colonnes_table(h.prog.base, table)}
             attendu = h.lignes(f'SELECT COUNT(*) FROM "{table}" WHERE '
-                               + " AND ".join(f'"{k}" = ?' for k in maitre["cle"]),
-                               *[valeur(types[k], 0) for k in maitre["cle"]])[0][0]
+                               + " AND ".join(f'"{k}" = ?' for k in portees[table]),
+                               *[valeur(types[k], 0) for k in portees[table]])[0][0]
         appels.append((e.forme.nom, lignes, attendu))
         for bouton in ("Cde_Aband", "Cde_Quit"):
             if bouton.lower() in e.forme.controles and e.controle(bouton).accessible():
@@ -1038,9 +1060,10 @@ def bornes(h):
 # Stories of MESURE (a Real VALEUR, a NOTE that may be left Null, the CODE
 # of its CATEG), in the model "listes".
 
-# VALEUR typed, as the program shows it again (ReelTexte$), as stored.
+# VALEUR typed, as the program shows it again (ReelTexte$: the fewest
+# digits that read back as the Single, as CStr writes them), as stored.
 MESURES = [("-1.23659975E-5", "-1.23659974E-05", reel(-1.23659975e-5)),
-           ("-1.23456788E+14", "-123456788103168", reel(-1.23456788e14))]
+           ("-1.23456788E+14", "-123456790000000", reel(-1.23456788e14))]
 
 
 def categories(h):
@@ -1277,34 +1300,54 @@ def supprimer_double(h):
     h.verifie(vues, "no single-record form of a table keyed by a Double")
 
 
+# Doubles of a key typed with the digits they need, each by another path
+# of the routines that write them: a point (17 digits), no point (Str$
+# writes "1"), a negative exponent, a positive one.
+DOUBLES_CLE_TAPES = ("0.30000000000000004", "1.0000000000000002", "-1.2345678901234567E-30", "1.2345678901234567E+30")
+
+
 def double_tape(h):
-    """A Double typed with its 17 digits in ETALON and LOT, beside the one
-    its 15 digits name: each stored whole, both kept; a PESEE refers to
-    them, their Double chosen in ETALON's list, typed in LOT's key: each
-    found, shown and stored whole."""
-    tape = "0.30000000000000004"
+    """Each Double of DOUBLES_CLE_TAPES typed with its digits in ETALON and
+    LOT, and beside the first the one its 15 digits name: each stored
+    whole, all kept; a PESEE refers to each, its Double chosen in ETALON's
+    list, typed in LOT's key: each found, shown and stored whole."""
+    tapes = [(t, float(t), f"{n}") for n, t in enumerate(DOUBLES_CLE_TAPES)] + [("0.3", 0.3, "15")]
     for table, autres, double, nom in (("ETALON", [], "@VALEUR_E", "e"), ("LOT", [("@CODE", "B")], "@POIDS", "l")):
         f = h.ouvre(table)
-        for chiffres, suffixe in ((tape, "17"), ("0.3", "15")):
+        for chiffres, v, suffixe in tapes:
             valeurs = autres + [(double, h.saisie(chiffres)), (f"@NOM{nom.upper()}", nom + suffixe)]
             nouveau(h, f, valeurs, f"{table} typed {valeurs}")
+            # The key closed, the label shown in its place.
+            etiquette = next(c for c in f.forme.tous_controles() if type(c).__name__ == "Etiquette"
+                             and str(c.props.get("datafield", "")).lower() == double[1:].lower())
+            vu = str(etiquette.props.get("caption", ""))
+            h.verifie(double_montre(vu, v), f"{table} typed {valeurs}: its key's label shows {vu!r}")
         f.clique("Cde_Quit")
-    h.compare("SELECT VALEUR_E, NOME FROM ETALON", [(DOUBLES_CLE[0], "e17"), (DOUBLES_CLE[1], "e15")], "ETALON stored")
-    h.compare("SELECT CODE, POIDS, NOML FROM LOT", [("B", DOUBLES_CLE[0], "l17"), ("B", DOUBLES_CLE[1], "l15")], "LOT stored")
+    h.compare("SELECT VALEUR_E, NOME FROM ETALON", [(v, "e" + s) for _, v, s in tapes], "ETALON stored")
+    h.compare("SELECT CODE, POIDS, NOML FROM LOT", [("B", v, "l" + s) for _, v, s in tapes], "LOT stored")
     p = h.ouvre("PESEE")
-    p.clique("Cde_Nouv")
-    saisit(p, [("@NUM_PESEE", "1"), ("@CODE", "B"), ("@POIDS", h.saisie(tape)), ("@VALEUR_E", h.saisie(tape)),
-               ("@NOMP", "pesée"), ("@MASSE", h.saisie(tape))])
-    for table, nom in (("LOT", "l17"), ("ETALON", "e17")):
-        h.verifie(libelle(h, p, table) == nom, f"PESEE shows its {table} as {libelle(h, p, table)!r}, expected {nom!r}")
-    p.clique("Cde_Maj")
-    h.dit([], "PESEE on the Doubles of 17 digits")
-    h.compare("SELECT NUM_PESEE, CODE, POIDS, VALEUR_E, NOMP, MASSE FROM PESEE",
-              [(1, "B", DOUBLES_CLE[0], DOUBLES_CLE[0], "pesée", DOUBLES_CLE[0])], "PESEE stored")
-    # Shown again with the digits that find it.
-    p.deplace("PESEE", "first")
-    montre = p.texte(entree(p, "POIDS"))
-    h.verifie(nombre_montre(h, montre) == DOUBLES_CLE[0], f"POIDS {DOUBLES_CLE[0]!r} shown as {montre!r}")
+    for num, (tape, v, suffixe) in enumerate(tapes[:-1], 1):
+        quoi = f"PESEE on the Double {tape}"
+        p.clique("Cde_Nouv")
+        # The item of ETALON's list that reads back to the Double (of the
+        # 17-digit texts that do, the list may show another).
+        liste = p.controle(entree(p, "VALEUR_E"))
+        item = next((i for i in liste.items if nombre_montre(h, i) == v), None)
+        h.verifie(item is not None, f"{quoi}: ETALON's list {liste.items} holds no text of it")
+        saisit(p, [("@NUM_PESEE", str(num)), ("@CODE", "B"), ("@POIDS", h.saisie(tape)),
+                   ("@VALEUR_E", item), ("@NOMP", "pesée"), ("@MASSE", h.saisie(tape))])
+        for table, nom in (("LOT", "l" + suffixe), ("ETALON", "e" + suffixe)):
+            h.verifie(libelle(h, p, table) == nom, f"{quoi} shows its {table} as {libelle(h, p, table)!r}, "
+                                                   f"expected {nom!r}")
+        p.clique("Cde_Maj")
+        h.dit([], quoi)
+        h.compare(f"SELECT NUM_PESEE, CODE, POIDS, VALEUR_E, NOMP, MASSE FROM PESEE WHERE NUM_PESEE = {num}",
+                  [(num, "B", v, v, "pesée", v)], f"{quoi} stored")
+        # Shown again with the digits that find it.
+        p.clique("Cde_Actu")
+        va_sur(h, p, donnees_de(p), "NUM_PESEE", num)
+        montre = p.texte(entree(p, "POIDS"))
+        h.verifie(double_montre(montre, v), f"{quoi}: POIDS shown as {montre!r}")
 
 
 def grilles_doubles(h):
@@ -1383,59 +1426,69 @@ def grilles_doubles(h):
     h.verifie(vues, "no grid")
 
 
-# The table of stories: name, the models and kinds (tst_vbprojets' model
-# table, and its account model "decimales") it runs on, what it does.
-MODELES = ("chaine", "cles", "execution")
-GENRES = ("form", "3-D form", "grid", "master and slave", "query", "report")
+# The table of stories: name, what it needs of a project (ecrans.py), what
+# it does. The stories written for one of the tests' models need its
+# tables and columns, and the screens they open over them.
+EXECUTION_DEUX = "DEUX D1 D2 NOMD"
+EXECUTION_REEL = "REEL DUREE R1 NOMR"
+EXECUTION_OUI = "OUI O1 O2 NOMO"
+EXECUTION_LIEN = "LIEN L D1 D2 DUREE R1 Type"
+EXECUTION_LIGNE = "LIGNE N O1 O2 Quantite"
+ESCALES = ("ESCALE CODE_QUAI NUM_ESCALE NUM_POSTE DATE_MAREE PORT NAVIRE TONNAGE", "POSTE_A_QUAI CODE_QUAI NUM_POSTE NOMP",
+           "MAREE DATE_MAREE PORT NOMA")
+DOUBLES = ("ETALON VALEUR_E NOME", "LOT CODE POIDS NOML", "PESEE NUM_PESEE NOMP MASSE")
+LISTES_MESURE = ("MESURE NUM_MESURE VALEUR NOTE CODE", "CATEG CODE NOMCAT")
+UNE = (FICHE, FICHE_3D)
 
 HISTOIRES = [
-    ("every transaction opened on empty tables", {(m, g) for m in MODELES for g in GENRES}, tour),
-    ("every key closed on a stored record", {(m, g) for m in MODELES for g in ("form", "3-D form", "master and slave")},
-     cles_verrouillees),
-    ("Nouveau, Valider, moves, a field changed", {("execution", "form"), ("execution", "3-D form")}, fiche_reel),
-    ("a Real key referenced: Supprimer refused, then allowed", {("execution", "form")}, reference_reel),
-    ("a yes/no and a blank-led text key referenced", {("execution", "form"), ("execution", "3-D form")},
-     cle_texte_blanc),
-    ("Rechercher a key that does not exist, then Nouveau", {("execution", "form")}, recherche_absente),
-    ("a 3-D master and its grid slave", {("execution", "master and slave")}, maitre_grille),
-    ("a single-record form called by another", {("execution", "master and slave")}, fiche_appelee),
-    ("a slave grid's foreign key typed key by key, not found, then found", {("execution", "master and slave")},
-     grille_cle_absente),
-    ("Valider right after Supprimer", {("execution", "form")}, valider_apres_supprimer),
-    ("a key typed in lower case beside an upper-case one", {("execution", "form")}, cle_minuscule),
-    ("a call at the berth of its own quay", {("execution", "form")}, escales_postes),
-    ("a call numbered 1234 at the berth 1234, shown with thousands, stored and kept", {("execution", "form")},
+    ("every transaction opened on empty tables", UN_ECRAN, tour),
+    ("every key closed on a stored record", UNE_FICHE, cles_verrouillees),
+    ("Nouveau, Valider, moves, a field changed", sur(UNE, EXECUTION_REEL), fiche_reel),
+    ("a Real key referenced: Supprimer refused, then allowed",
+     sur(FICHE, EXECUTION_DEUX, EXECUTION_REEL, EXECUTION_LIEN), reference_reel),
+    ("a yes/no and a blank-led text key referenced", sur(UNE, EXECUTION_OUI, EXECUTION_LIGNE), cle_texte_blanc),
+    ("Rechercher a key that does not exist, then Nouveau", sur(FICHE, EXECUTION_REEL), recherche_absente),
+    ("a 3-D master and its grid slave", sur(MAITRE, EXECUTION_REEL) & sur(GRILLE_ESCLAVE, EXECUTION_LIEN),
+     maitre_grille),
+    ("a single-record form called by another", sur(MAITRE, "SIX S JOUR NOMX") & sur(FICHE_ESCLAVE, "JOURS J S JOUR LIBJ")
+     & tient("SIX2 S JOUR NOMY"), fiche_appelee),
+    ("a slave grid's foreign key typed key by key, not found, then found",
+     sur(MAITRE, EXECUTION_REEL) & sur(GRILLE_ESCLAVE, EXECUTION_LIEN, EXECUTION_DEUX), grille_cle_absente),
+    ("Valider right after Supprimer", sur(FICHE, EXECUTION_DEUX), valider_apres_supprimer),
+    ("a key typed in lower case beside an upper-case one", sur(FICHE, EXECUTION_DEUX), cle_minuscule),
+    ("a call at the berth of its own quay", sur(FICHE, *ESCALES), escales_postes),
+    ("a call numbered 1234 at the berth 1234, shown with thousands, stored and kept", sur(FICHE, ESCALES[0]),
      escale_milliers),
-    ("large and tiny Reals in a plain field", {("execution", "form")}, reels_extremes),
-    ("a whole number beyond its column", {("execution", "form")}, entier_hors_limites),
-    ("Supprimer checks references on the whole key",
-     {(m, g) for m in MODELES for g in ("form", "3-D form")}, suppressions_cle_entiere),
-    ("every master calls its slave", {(m, "master and slave") for m in MODELES}, enchainements),
-    ("yes/no key parts first and last, referenced", {("cles", "form"), ("cles", "3-D form")},
+    ("large and tiny Reals in a plain field", sur(FICHE, ESCALES[0]), reels_extremes),
+    ("a whole number beyond its column", sur(FICHE, EXECUTION_LIGNE), entier_hors_limites),
+    ("Supprimer checks references on the whole key", ecran(*UNE, quand=cle_de_plusieurs), suppressions_cle_entiere),
+    ("every master calls its slave", ecran(MAITRE), enchainements),
+    ("yes/no key parts first and last, referenced",
+     sur(UNE, "LIEN L D1 D2 Q1 Q2 Q3 Q4 T1 T2 T3 Type Date", "TROIS T1 T2 T3 Caption", "QUATRE Q1 Q2 Q3 Q4 Text"),
      oui_non_premier_et_dernier),
-    ("a 4-decimal key part referenced, Supprimer refused then allowed", {("decimales", "form")},
-     cle_quatre_decimales),
-    ("Decimal key parts referenced", {("chaine", "form"), ("chaine", "3-D form")}, cle_decimale),
-    ("a query on each key part type, and one with none", {("execution", "query")}, requetes),
-    ("an edition on an empty table", {("execution", "report")}, edition_vide),
-    # The model "listes".
-    ("every transaction of long lists opened on empty tables", {("listes", g) for g in GENRES}, tour),
-    ("a row of 61 fields stored from its form", {("listes", "form"), ("listes", "3-D form")}, large_fiche),
-    ("rows of 61 fields stored and listed by a grid", {("listes", "grid")}, large_grille),
-    ("a key of 20 long-named fields referenced", {("listes", "form"), ("listes", "3-D form")}, cle_longue),
-    ("a master of 20 key fields calls its slave", {("listes", "master and slave")}, enchainements),
-    ("numbers at the limits of their columns", {("listes", "form")}, bornes),
-    ("Reals shown again and kept, a change left by a move, Null fields shown",
-     {("listes", "form"), ("listes", "3-D form")}, mesure_fiche),
-    ("a grid's rows with Null fields listed, clicked, changed, kept", {("listes", "grid")}, mesure_grille),
-    # The model "doubles".
-    ("every transaction over Double keys opened on empty tables", {("doubles", g) for g in GENRES}, tour),
+    ("a 4-decimal key part referenced, Supprimer refused then allowed",
+     sur(FICHE, "COMPTE NUMERO SUCCURSALE NOMCPT", "MOUVEMENT NUM_MVT NUMERO SUCCURSALE MONTANT"), cle_quatre_decimales),
+    ("Decimal key parts referenced",
+     sur(UNE, "PAYS CODE_PAYS NOM_PAYS", "RÉGION CODE_PAYS NUM_RÉGION Name", "VILLE CODE_PAYS NUM_RÉGION NUM_VILLE Caption"),
+     cle_decimale),
+    ("a query on each key part type, and one with none", sur(REQUETE, EXECUTION_DEUX, EXECUTION_OUI, EXECUTION_REEL),
+     requetes),
+    ("an edition on an empty table", sur(ETAT, EXECUTION_REEL), edition_vide),
+    ("a row of 61 fields stored from its form", sur(UNE, "LARGE ZONE_DE_TEXTE_01 ZONE_DE_TEXTE_60 CODE_CATEGORIE_1"),
+     large_fiche),
+    ("rows of 61 fields stored and listed by a grid", sur(GRILLE, "LARGE ZONE_DE_TEXTE_01 ZONE_DE_TEXTE_60 CODE_CATEGORIE_1"),
+     large_grille),
+    ("a key of 20 long-named fields referenced",
+     sur(UNE, "LONGUE PARTIE_CLE_NUM01 PARTIE_CLE_NUM20 NOML", "LIEE NUM_LIEE NOMLIEE PARTIE_CLE_NUM01"), cle_longue),
+    ("numbers at the limits of their columns", sur(FICHE, "BORNES NUM_BORNE ENTIER GRAND MONTANT SIMPLE DOUBLE_P"),
+     bornes),
+    ("Reals shown again and kept, a change left by a move, Null fields shown", sur(UNE, *LISTES_MESURE), mesure_fiche),
+    ("a grid's rows with Null fields listed, clicked, changed, kept", sur(GRILLE, *LISTES_MESURE), mesure_grille),
     ("Doubles of 16 and 17 digits kept by Valider; one referred to, Supprimer refused; its neighbour deleted",
-     {("doubles", "form"), ("doubles", "3-D form")}, supprimer_double),
-    ("Doubles typed with 17 digits stored whole and referred to", {("doubles", "form"), ("doubles", "3-D form")},
-     double_tape),
+     sur(UNE, *DOUBLES), supprimer_double),
+    ("Doubles typed with 17 digits stored whole and referred to", sur(UNE, *DOUBLES), double_tape),
     ("grids over Doubles of 17 digits: their rows listed, kept by Mettre à jour",
-     {("doubles", "grid"), ("doubles", "master and slave")}, grilles_doubles),
+     sur((GRILLE, GRILLE_ESCLAVE), DOUBLES[2]), grilles_doubles),
 ]
 
 # The stories derived from the model, over every form of every kind.
@@ -1444,6 +1497,10 @@ HISTOIRES += HISTOIRES_MODELE + HISTOIRES_MAITRES + HISTOIRES_REQUETES + HISTOIR
 HISTOIRES += HISTOIRES_CONTROLES
 # What the shared routines and the start form do for a user.
 HISTOIRES += HISTOIRES_ROUTINES
+# What the screen shows after each button.
+HISTOIRES += HISTOIRES_ECRAN
+# What else a change moves: nothing unsaved, no row but the one shown.
+HISTOIRES += HISTOIRES_INVARIANTS
 
 # Stories that fail until a fault of the generator is mended, as
 # {(story, model, kind): (the fault, a fragment of the failure)}: the
@@ -1459,19 +1516,27 @@ FAUTES_CONNUES = {}
 HORLOGE = datetime.datetime(2026, 11, 5, 9, 41, 7)
 
 
-def joue(histoire, dossier, base, version, locale="fr"):
+def programme(dossier, base, version, locale, modele):
+    """The program of `dossier` started over `base` at the stories' hour: a
+    story's view of it."""
+    prog = Programme(dossier, base, version, locale)
+    prog.horloge = HORLOGE
+    prog.demarre()
+    return Histoire(prog, modele)
+
+
+def joue(histoire, dossier, base, version, locale="fr", modele=None):
     """Runs a story on the project of `dossier` over a fresh copy of
-    `base`, in the user's `locale`: None when it passes, else why it
-    failed."""
+    `base`, in the user's `locale`, its cases derived from `modele` (by
+    default the one written beside the project): None when it passes, else
+    why it failed."""
     with tempfile.TemporaryDirectory() as tmp:
         copie = os.path.join(tmp, "base.mdb")
         shutil.copy(base, copie)
         try:
-            prog = Programme(dossier, copie, version, locale)
-            prog.horloge = HORLOGE
-            prog.demarre()
-            histoire(Histoire(prog))
-            prog.base.close()
+            h = programme(dossier, copie, version, locale, modele or Modele.du_projet(dossier))
+            histoire(h)
+            h.prog.base.close()
         except (EchecHistoire, FinProgramme, ErreurChargement, ErreurSyntaxe) as e:
             return str(e)
         except Exception as e:  # a fault of the interpreter itself
@@ -1480,22 +1545,52 @@ def joue(histoire, dossier, base, version, locale="fr"):
     return None
 
 
+def admises(dossier, base, version, locale, modele):
+    """The stories whose screens, tables, keys and references the project
+    of `dossier` holds (its transactions each opened once over a copy of
+    `base`): (name, story)."""
+    with tempfile.TemporaryDirectory() as tmp:
+        copie = os.path.join(tmp, "base.mdb")
+        shutil.copy(base, copie)
+        h = programme(dossier, copie, version, locale, modele)
+        projet = releve(h, menus_transactions(h.prog))
+        h.prog.base.close()
+    return [(nom, histoire) for nom, exige, histoire in HISTOIRES if exige(projet)]
+
+
+def nom_du_modele(modele):
+    """How a run names its model: a name the tests know, or the model
+    file's name without its folder and extension."""
+    return os.path.splitext(os.path.basename(modele))[0]
+
+
 def lance(dossier, base, version, modele, genre, locale="fr"):
-    # ZO_HISTOIRES_COPIE names a folder to keep the project and its empty
-    # base in, for reading a failure at leisure.
+    """Every story the project holds run on it: the number of failures (one
+    more when none runs, or the project cannot be surveyed)."""
+    le_modele = modele_de(modele, dossier)
+    nom_modele = nom_du_modele(modele)
+    # ZO_HISTOIRES_COPIE names a folder to keep the project, its empty base
+    # and its model in, for reading a failure at leisure.
     copie = os.environ.get("ZO_HISTOIRES_COPIE")
     if copie:
-        cible = os.path.join(copie, f"{modele} {genre} {version}")
+        cible = os.path.join(copie, f"{nom_modele} {genre} {version}")
         shutil.rmtree(cible, ignore_errors=True)
         shutil.copytree(dossier, cible)
         shutil.copy(base, cible)
+        le_modele.ecrit(os.path.join(cible, "modele.json"))
+    try:
+        recits = admises(dossier, base, version, locale, le_modele)
+    except (EchecHistoire, FinProgramme, ErreurChargement, ErreurSyntaxe, ErreurVB) as e:
+        print(f"FAIL the transactions of the menus, each opened: {e}")
+        return 1
+    if not recits:
+        print("FAIL no story fits the project")
+        return 1
     echecs = 0
-    for nom, ou, histoire in HISTOIRES:
-        if (modele, genre) not in ou:
-            continue
+    for nom, histoire in recits:
         debut = time.monotonic()
-        erreur = joue(histoire, dossier, base, version, locale)
-        connue = FAUTES_CONNUES.get((nom, modele, genre))
+        erreur = joue(histoire, dossier, base, version, locale, le_modele)
+        connue = FAUTES_CONNUES.get((nom, nom_modele, genre))
         duree = time.monotonic() - debut
         if connue and erreur and connue[1] in erreur:
             print(f"XFAIL {nom} ({connue[0]}): {erreur}")
@@ -1510,6 +1605,13 @@ def lance(dossier, base, version, modele, genre, locale="fr"):
     return echecs
 
 
+# The projects the tests generate (tst_vbprojets' models), each in the kinds
+# of transaction it is generated in.
+GENRES = ("form", "3-D form", "grid", "master and slave", "query", "report")
+PROJETS = [(m, g) for m in ("chaine", "cles", "doubles", "execution", "listes", "pepiniere") for g in GENRES] + \
+    [("decimales", g) for g in ("form", "3-D form")]
+
+
 if __name__ == "__main__":
     if len(sys.argv) == 4 and sys.argv[1] == "--charge":
         # Loads the project of a folder as VB does, and says what it refused.
@@ -1521,7 +1623,7 @@ if __name__ == "__main__":
         print("loaded")
         sys.exit(0)
     if sys.argv[1:] == ["--liste"]:
-        for modele, genre in sorted({cas for _, ou, _ in HISTOIRES for cas in ou}):
+        for modele, genre in PROJETS:
             print(f"{modele}\t{genre}")
         sys.exit(0)
     arguments = sys.argv[1:]
@@ -1529,5 +1631,6 @@ if __name__ == "__main__":
     if arguments[:1] == ["--locale"]:
         locale, arguments = arguments[1], arguments[2:]
     if len(arguments) != 5:
-        sys.exit("usage: histoires.py [--locale fr|en] folder base version model kind")
+        sys.exit("usage: histoires.py [--locale fr|en] folder base version model kind\n"
+                 "  model: the logical model file (.MLD) the project was generated from, or a model the tests name")
     sys.exit(1 if lance(*arguments, locale=locale) else 0)

@@ -11,11 +11,12 @@
 
 import re
 
-from histoiresmodele import (MODELES, question_suppression, compare_table, data_de, entree, genre_forme, insere, stocke_rangs,
+from ecrans import MAITRE, UNE_FICHE, ecran
+from histoiresmodele import (libere, ligne_qui_nomme, question_suppression, supprime_ligne, supprimer_dit, compare_table, data_de, entree, genre_forme, insere, stocke_rangs,
                              lies, lignes_de, plaines,
                              reference_existe, references_de_rang, saisit_rang, table_de, transactions, verifie_montre,
                              vide)
-from modelevb import DATES, RANGS, Modele, NOMBRES, conforme, montre, nombre_tape, rangee, rangee_entiere, tape
+from modelevb import DATES, RANGS, NOMBRES, conforme, ecrit, montre, nom_sql, nombre_tape, rangee, rangee_entiere, tape
 from vbvaleurs import ErreurVB
 
 # Numbers typed that a column of each type refuses as no value of it: 0
@@ -51,16 +52,28 @@ def focus_sur(h, c, quoi):
 
 
 def focus_premier(h, f, data, table, quoi):
-    """The focus on the first field that is no part of the key (where the
-    user types next on a stored record), when its input shows."""
-    c = next((entree(f, data, col) for col in table.colonnes if col.nom not in table.cle), None)
+    """The focus on the first field after the one heading the form that
+    is no part of the key (where the user types next on a stored record),
+    or on the heading field's list when it has one and is no part of the
+    key, when its input shows."""
+    premiere = table.colonnes[0]
+    suivantes = [col for col in table.colonnes[1:] if col.nom not in table.cle]
+    if premiere.nom not in table.cle and est_liste(entree(f, data, premiere)):
+        suivantes = [premiere]
+    c = next((entree(f, data, col) for col in suivantes), None)
     if c is not None and c.accessible():
         focus_sur(h, c, quoi)
 
 
 def verifie_cle(h, f, data, table, ouverte, quoi):
     """The key's inputs open on a new record, closed on a stored one, where
-    the labels showing the key take their place."""
+    the labels showing the key take their place; the inputs of the other
+    fields, and of those the transaction adds, open either way."""
+    autres = [entree(f, data, c) for c in table.colonnes if c.nom not in table.cle]
+    autres += [c for c in f.forme.tous_controles() if type(c).__name__ in ("ZoneTexte", "ZoneMasquee", "CaseACocher")
+               and not c.props.get("datafield") and not re.fullmatch(r"texte\d+", c.nom, re.I)]
+    fermees = [c.nom for c in autres if not c.accessible()]
+    h.verifie(not fermees, f"{quoi}: the inputs {fermees} are closed")
     for nom in table.cle:
         col = table.colonne(nom)
         c = entree(f, data, col)
@@ -91,10 +104,15 @@ def libelles(h, m, f, table, rang, quoi, cibles=None):
         for e in f.forme.tous_controles():
             if type(e).__name__ == "Etiquette" and donnees.get(str(e.props.get("datasource", "")).lower()) == \
                     cible.lower() and str(e.props.get("datafield", "")).lower() == col.nom.lower():
-                attendu = montre(col, rangee(col, rang)) if rang is not None else ""
+                # A label bound by a lookup: the field as the program writes
+                # it out (ValeurTexte$), a Real or a Double in any digits
+                # that read back as it.
+                valeur = rangee(col, rang) if rang is not None else None
+                attendu = ecrit(col, valeur, h.prog.version4) if rang is not None else ""
                 vu = e.props.get("caption", "")
-                h.verifie(conforme(col, vu, rangee(col, rang), h.prog.version4) if rang is not None else vu == "",
-                          f"{quoi}: the label of {cible} shows {vu!r}, expected {attendu!r}")
+                juste = (conforme(col, vu, valeur, h.prog.version4) if col.type in ("Real", "Dbl") else
+                         vu == attendu) if rang is not None else vu == ""
+                h.verifie(juste, f"{quoi}: the label of {cible} shows {vu!r}, expected {attendu!r}")
 
 
 def fiches(h):
@@ -102,7 +120,7 @@ def fiches(h):
     form, an MDI form, maximized."""
     mdi = h.prog.formes[h.prog.ordre[0]]
     h.verifie(mdi.props.get("windowstate") == 2, f"the start form's WindowState is {mdi.props.get('windowstate')}")
-    m = Modele.du_projet(h.prog.dossier)
+    m = h.modele
     for titre in transactions(h):
         table = table_de(m, titre)
         f = h.ouvre("", titre=titre)
@@ -125,7 +143,7 @@ def controle_de(f, data, table, col):
     simples = {cols[0].lower() for _, cols in table.references if len(cols) == 1}
     if col.type == "Bool":
         return None
-    if col.nom.lower() in simples or est_liste(entree(f, data, col)):
+    if col.nom.lower() in simples or est_liste(entree(f, data, col, montree=False)):
         return "liste"
     if col.cle and not col.etrangere:
         return "code"
@@ -134,6 +152,24 @@ def controle_de(f, data, table, col):
     if col.type == "Date":
         return "date"
     return None
+
+
+def refus_a_vide(f, data, table):
+    """What Valider says on a new record of `table` with nothing typed:
+    the message of the first field whose check fails on the inputs as
+    Nouveau leaves them (a code or a list empty, a number 0; a date is
+    today's, a yes/no ticked or not, a text may stay empty), else of its
+    first reference of several columns; None when nothing is refused."""
+    for col in table.colonnes:
+        genre = controle_de(f, data, table, col)
+        if genre in MESSAGES_A_VIDE:
+            return MESSAGES_A_VIDE[genre].format(col.nom)
+    composee = next((cols for _, cols in table.references if len(cols) >= 2), None)
+    return f"{', '.join(composee)} invalide" if composee else None
+
+
+MESSAGES_A_VIDE = {"liste": "{} invalide", "code": "Vous devez saisir un code {}",
+                   "nombre": "Vous devez saisir une valeur de {}"}
 
 
 def aujourdhui(h):
@@ -170,9 +206,11 @@ def verifie_nouveau(h, f, data, table, quoi):
         if col.type == "Bool":
             continue
         genre = controle_de(f, data, table, col)
-        # An empty input of a row named by it may hold a blank.
+        # An empty input of a row named by it may hold a blank, or, a
+        # number's, the 0 its lookup writes once another column of its
+        # reference is given its own.
         attendu = "0" if genre == "nombre" else aujourdhui(h) if genre == "date" else ""
-        h.verifie(f.texte(c.nom).strip() == attendu,
+        h.verifie(f.texte(c.nom).strip() == attendu or genre == "liste" and conforme(col, f.texte(c.nom), None),
                   f"{quoi}: Nouveau shows {col.nom} {f.texte(c.nom)!r}, expected {attendu!r}")
 
 
@@ -203,9 +241,18 @@ class Fiche:
 
 def refus_un_a_un(x, cas):
     """Each check failed alone, the field typed again after: its message
-    alone, the focus on the field (a date refused giving way to today's)."""
+    alone, the focus on the field (a date refused giving way to today's).
+    A number refused in a masked input, which shows it through its format
+    once left, is refused too as typed: Entrée on Valider, the Default
+    button, the focus still in the input."""
+    entree_possible = x.f.controle("Cde_Maj").genre.lower().endswith("commandbutton")
     for col, texte, message in cas:
         c = x.entree(col)
+        if type(c).__name__ == "ZoneMasquee" and entree_possible and texte:
+            x.f.tape(c.nom, texte)
+            x.f.entree()
+            x.h.dit([message], f"{x.quoi}: Entrée with {col.nom} {texte!r}")
+            compare_table(x.h, x.table, [], f"{x.quoi}: Entrée with {col.nom} {texte!r}")
         x.f.tape(c.nom, texte)
         x.valider([message], f"Valider with {col.nom} {texte!r}")
         focus_sur(x.h, c, f"{x.quoi}: Valider with {col.nom} {texte!r}")
@@ -240,9 +287,12 @@ def references_cassees(x, cas):
     composees = [(cible, cols) for cible, cols in x.table.references if len(cols) >= 2]
     if cas and composees:
         dernier, texte, message = cas[-1]
+        # One column of each reference, none of a reference already broken
+        # (two references may share a column).
         casses = []
         for _, cols in composees:
-            c = next((n for n in cols if n != dernier.nom and n not in casses), None)
+            cassees = {n for _, autres in composees if any(k in casses for k in autres) for n in autres}
+            c = next((n for n in cols if n != dernier.nom and n not in cassees), None)
             if c is not None and not any(n in casses for n in cols):
                 casses.append(c)
         x.saisit(1, [x.table.colonne(n) for n in casses])
@@ -257,9 +307,16 @@ def references_cassees(x, cas):
             casses = [n for n in casses if n not in repare]
     for cible, colonnes in composees:
         premiere = x.table.colonne(colonnes[0])
+        refusee = reference_refusee(x.table, premiere)
         x.saisit(1, [premiere])
-        x.valider([f"{', '.join(colonnes)} invalide"], f"Valider with a {cible} of parts of two rows")
+        x.valider([f"{', '.join(refusee)} invalide"], f"Valider with a {cible} of parts of two rows")
         x.saisit(0, [premiere])
+
+
+def reference_refusee(table, colonne):
+    """The reference of several columns Valider refuses when `colonne` of
+    it names no row: the first it belongs to (two may share it)."""
+    return next(cols for _, cols in table.references if len(cols) >= 2 and colonne.nom in cols)
 
 
 def libelles_colonne_par_colonne(x):
@@ -318,11 +375,12 @@ def refus(h):
                 h.verifie(f.texte(c.nom) == tape(col, 0),
                           f"{quoi}: {col.nom} typed one character too long shows {f.texte(c.nom)!r}")
         x.saisit(0)
-        # The code that heads the form (its first column, a key) typed in
-        # lower case; a list's value typed over another chosen.
+        # The code that heads the form (its first column, a key of its own,
+        # which the form writes in capitals) typed in lower case; a list's
+        # value typed over another chosen.
         premiere = table.colonnes[0]
         c = x.entree(premiere)
-        if premiere.nom in table.cle and premiere.type == "Char" and not est_liste(c):
+        if premiere.nom in table.cle and not premiere.etrangere and premiere.type == "Char" and not est_liste(c):
             f.tape(c.nom, tape(premiere, 0).lower())
         for col in table.colonnes:
             c = x.entree(col)
@@ -333,13 +391,15 @@ def refus(h):
         focus_premier(h, f, data, table, f"{quoi}: Valider")
         verifie_cle(h, f, data, table, False, f"{quoi}: Valider")
         compare_table(h, table, [rangee_entiere(table, 0)], f"{quoi}: the row stored at last")
-        # The same key again, the plain fields of another row.
-        x.clic("Cde_Nouv")
-        x.saisit(0)
-        x.saisit(1, plaines(table))
-        x.clic("Cde_Maj")
-        h.dit([ErreurVB.TEXTES[3022]], f"{quoi}: Valider on a key already stored")
-        focus_premier(h, f, data, table, f"{quoi}: Valider on a key already stored")
+        # The same key again, the plain fields of another row (a table with
+        # no key has nothing to refuse).
+        if table.cle:
+            x.clic("Cde_Nouv")
+            x.saisit(0)
+            x.saisit(1, plaines(table))
+            x.clic("Cde_Maj")
+            h.dit([ErreurVB.TEXTES[3022]], f"{quoi}: Valider on a key already stored")
+            focus_premier(h, f, data, table, f"{quoi}: Valider on a key already stored")
         x.clic("Cde_Actu")
         focus_premier(h, f, data, table, f"{quoi}: Actualiser")
         verifie_cle(h, f, data, table, False, f"{quoi}: Actualiser")
@@ -379,11 +439,11 @@ def suppressions_et_abandons(h):
     change then each move of the Data control stores nothing, the key
     closed, the labels showing the rows it names; a row of Null fields
     shown; a change then Nouveau, or then Quitter, stores nothing; each
-    table that may name the row, alone, its own message; beside a second
-    row, Supprimer on a new row, whole or refused by Valider, stores and
-    deletes nothing and shows again the row shown before; after a refused
-    Valider and a change Valider refuses, Supprimer deletes the row shown as
-    stored and shows the other."""
+    table that may name the row, with every one after it, its own message
+    alone; beside a second row, Supprimer on a new row, whole or refused by
+    Valider, stores and deletes nothing and shows again the row shown
+    before; after a refused Valider and a change Valider refuses, Supprimer
+    deletes the row shown as stored and shows the other."""
     vues = 0
     for m, titre, table in list(fiches(h)):
         vues += 1
@@ -405,38 +465,47 @@ def suppressions_et_abandons(h):
         verifie_montre(h, f, data_de(f, table), table, [tuple(None for _ in table.colonnes)],
                        f"{quoi}: Supprimer on a new row of an empty table")
         clic(h, f, "Cde_Quit", quoi)
-        references_de_rang(h, m, table, 0)
-        references_de_rang(h, m, table, 1)
+        # The rows the story's rows name, there before the form lists them.
+        for rang in RANGS:
+            references_de_rang(h, m, table, rang)
         # The row's key dates after 2029, which a year of two digits would
         # read in the last century.
         ligne = lointaine(table, rangee_entiere(table, 0), table.cle)
         insere(h, table, ligne)
         f = h.ouvre("", titre=titre)
         data = data_de(f, table)
-        h.repond(7)
+        dit = supprimer_dit(h, m, table, ligne)
+        if dit == question_suppression(table):
+            h.repond(7)
         clic(h, f, "Cde_Supp", quoi)
-        h.dit([question_suppression(table)], f"{quoi}: Supprimer answered Non")
-        focus_premier(h, f, data, table, f"{quoi}: Supprimer answered Non")
+        h.dit([dit], f"{quoi}: Supprimer answered Non")
+        if dit == question_suppression(table):
+            focus_premier(h, f, data, table, f"{quoi}: Supprimer answered Non")
         compare_table(h, table, [ligne], f"{quoi}: Supprimer answered Non")
         # Every table that may name the row naming it: the first one's
         # message alone.
         renvois = m.referencantes(table.nom)
         for nom in renvois:
             autre = m.table(nom)
-            insere(h, autre, lointaine(autre, rangee_entiere(autre, 1, {c: 0 for c in table.cle}), table.cle))
+            insere(h, autre, lointaine(autre, ligne_qui_nomme(autre, table, ligne, 1, 0), table.cle), remplace=True)
         if renvois:
             clic(h, f, "Cde_Supp", quoi)
             h.dit([reference_existe(renvois[0])], f"{quoi}: Supprimer while {', '.join(renvois)} name it")
-            # Each alone: its message.
+            # Each and every one after it: its message alone.
             lignes_renvois = {nom: lignes_de(h, m.table(nom)) for nom in renvois}
             for nom in renvois:
                 h.lignes(f'DELETE FROM "{nom}"')
-            for nom in renvois:
-                for l in lignes_renvois[nom]:
-                    insere(h, m.table(nom), l)
+            for k, nom in enumerate(renvois):
+                for suivant in renvois[k:]:
+                    for l in lignes_renvois[suivant]:
+                        insere(h, m.table(suivant), l)
                 clic(h, f, "Cde_Supp", quoi)
-                h.dit([reference_existe(nom)], f"{quoi}: Supprimer while {nom} alone names it")
-                h.lignes(f'DELETE FROM "{nom}"')
+                h.dit([reference_existe(nom)], f"{quoi}: Supprimer while {', '.join(renvois[k:])} name it")
+                for suivant in renvois[k:]:
+                    h.lignes(f'DELETE FROM "{suivant}"')
+            # The rows the row names back, of a table that names it too.
+            for rang in RANGS:
+                references_de_rang(h, m, table, rang)
         if plaines(table):
             # A change then each move of the Data control: nothing stored.
             for sens in ("first", "previous", "next", "last"):
@@ -458,8 +527,7 @@ def suppressions_et_abandons(h):
             for sens in ("last", "first", "last"):
                 f.deplace(data.nom, sens)
             h.dit([], f"{quoi}: a row of Null fields shown")
-            h.lignes(f'DELETE FROM "{table.nom}" WHERE ' + " AND ".join(f'"{c}" = ?' for c in table.cle),
-                     *[v for c, v in zip(table.colonnes, nulle) if c.nom in table.cle])
+            supprime_ligne(h, table, nulle)
             clic(h, f, "Cde_Actu", quoi)
             saisit_rang(f, data, table, 1, plaines(table))
             clic(h, f, "Cde_Nouv", quoi)
@@ -476,9 +544,11 @@ def suppressions_et_abandons(h):
         # other shown.
         lignes = [ligne, rangee_entiere(table, 1)]
         insere(h, table, lignes[1])
-        clic(h, f, "Cde_Nouv", quoi)
-        clic(h, f, "Cde_Maj", quoi)
-        h.verifie(h.messages(), f"{quoi}: Valider on an empty record taken without a word")
+        a_vide = refus_a_vide(f, data, table)
+        if a_vide:
+            clic(h, f, "Cde_Nouv", quoi)
+            clic(h, f, "Cde_Maj", quoi)
+            h.dit([a_vide], f"{quoi}: Valider on an empty record")
         clic(h, f, "Cde_Actu", quoi)
         # Nouveau on the last row, a row typed, Supprimer answered Oui:
         # nothing stored, nothing deleted, the last row shown again with its
@@ -507,6 +577,7 @@ def suppressions_et_abandons(h):
         clic(h, f, "Cde_Actu", quoi)
         montree = verifie_montre(h, f, data, table, lignes, f"{quoi}: Actualiser")
         reste = [l for l in lignes if l != montree]
+        libere(h, m, table, montree)
         # What Valider refuses typed into the row shown (a text into a
         # number, which Jet refuses too), or another row's plain fields:
         # Supprimer deletes the row as stored, what was typed dropped.
@@ -524,39 +595,44 @@ def suppressions_et_abandons(h):
         compare_table(h, table, reste, f"{quoi}: Supprimer after a refused Valider and a change")
         verifie_montre(h, f, data, table, reste, f"{quoi}: the row left after Supprimer")
         # Nouveau, a row typed (the code heading the form in lower case, or,
-        # a number, 1 000 with a blank between its thousands), Supprimer
-        # answered Non, Valider: the new row stored, its code in capitals or
-        # without the blank, and shown, its key closed, as after Valider
-        # alone.
+        # a number no reference holds, 1 000 with a blank between its
+        # thousands), Supprimer answered Non (or refused, a row it names
+        # holding it through its key), Valider: the new row stored, its code
+        # in capitals or without the blank, and shown, its key closed, as
+        # after Valider alone.
         references_de_rang(h, m, table, 2)
         nouvelle = rangee_entiere(table, 2)
         clic(h, f, "Cde_Nouv", quoi)
         saisit_rang(f, data, table, 2)
         code, c = table.colonnes[0], entree(f, data, table.colonnes[0])
         if code.cle and type(c).__name__ in ("ZoneTexte", "ZoneMasquee") and \
-                (code.type == "Char" or code.type in NOMBRES):
+                (code.type == "Char" and not code.etrangere or code.type in NOMBRES and not code.reference):
             f.tape(c.nom, tape(code, 2).lower() if code.type == "Char" else "1 000")
             if code.type != "Char":
                 nouvelle = (1000 if code.type in ("Int", "Long") else 1000.0,) + nouvelle[1:]
-        h.repond(7)
+        dit = supprimer_dit(h, m, table, nouvelle)
+        if dit == question_suppression(table):
+            h.repond(7)
         clic(h, f, "Cde_Supp", quoi)
-        h.dit([question_suppression(table)], f"{quoi}: Supprimer answered Non on a new record")
+        h.dit([dit], f"{quoi}: Supprimer answered Non on a new record")
         clic(h, f, "Cde_Maj", quoi)
         h.dit([], f"{quoi}: Valider after Supprimer answered Non on a new record")
         compare_table(h, table, reste + [nouvelle], f"{quoi}: Valider after Supprimer answered Non on a new record")
         verifie_montre(h, f, data, table, [nouvelle],
                        f"{quoi}: Valider after Supprimer answered Non on a new record shows another row")
         verifie_cle(h, f, data, table, False, f"{quoi}: Valider after Supprimer answered Non on a new record")
-        if f.controle("Cde_Maj").genre.lower().endswith("commandbutton"):
+        if f.controle("Cde_Maj").genre.lower().endswith("commandbutton") and h.prog.focus is not f.controle("Cde_Maj"):
             # Entrée: Nouveau, the Default button once Valider is done, then
             # Valider, the Default once Nouveau is (3-D buttons are never
-            # Default).
+            # Default; a button that keeps the focus, a table of one field
+            # has no other, takes Entrée itself).
             f.entree()
             h.dit([], f"{quoi}: Entrée after Valider")
             verifie_cle(h, f, data, table, True, f"{quoi}: Entrée after Valider")
-            f.entree()
-            h.verifie(h.messages(), f"{quoi}: Entrée on a new record with nothing typed taken without a word")
-            compare_table(h, table, reste + [nouvelle], f"{quoi}: Entrée on a new record with nothing typed")
+            if a_vide:
+                f.entree()
+                h.dit([a_vide], f"{quoi}: Entrée on a new record with nothing typed")
+                compare_table(h, table, reste + [nouvelle], f"{quoi}: Entrée on a new record with nothing typed")
         clic(h, f, "Cde_Quit", quoi)
     h.verifie(vues, "no single-record form")
 
@@ -640,7 +716,8 @@ def recherches(h):
                 # they make shown.
                 premier = table.colonnes[0].nom
                 ouverture = (g.texte("NomChamp"), g.texte("operande"), g.texte("texte1"), g.controle("NomChamp").items)
-                h.verifie(ouverture == (premier, "=", f"{premier} = ", table.noms()),
+                h.verifie(ouverture[:2] == (premier, "=") and ouverture[3] == table.noms() and
+                          ouverture[2].endswith(" = ") and nom_sql(premier, ouverture[2][:-3]),
                           f"{quoi}: the search dialog opens on {ouverture}")
                 if champ is None:
                     g.clique("Commande2")
@@ -724,11 +801,6 @@ def suite_sur_nouveau(h):
     h.verifie(vues, "no master")
 
 
-# Every model's single-record forms: in their own kinds, and the masters
-# of master and slave.
-FICHES = {(m, g) for m in MODELES for g in ("form", "3-D form", "master and slave")} | \
-    {("decimales", g) for g in ("form", "3-D form")}
-
 def listes_reactivees(h):
     """Every single-record form with lists: once it is active again, after
     another form was (a transaction opened beside it, the search dialog
@@ -781,11 +853,11 @@ def listes_reactivees(h):
 
 
 HISTOIRES_CONTROLES = [
-    ("every single-record form refuses each wrong field alone", FICHES, refus),
-    ("every single-record form searched on each type of column and each operator", FICHES, recherches),
-    ("every master calls its slave on a new record", {(m, "master and slave") for m in MODELES}, suite_sur_nouveau),
+    ("every single-record form refuses each wrong field alone", UNE_FICHE, refus),
+    ("every single-record form searched on each type of column and each operator", UNE_FICHE, recherches),
+    ("every master calls its slave on a new record", ecran(MAITRE), suite_sur_nouveau),
     ("every single-record form: Supprimer refused, answered Non or on an empty table; a change left by Nouveau "
      "or Quitter",
-     FICHES, suppressions_et_abandons),
-    ("every single-record form with lists lists every row once it is active again", FICHES, listes_reactivees),
+     UNE_FICHE, suppressions_et_abandons),
+    ("every single-record form with lists lists every row once it is active again", UNE_FICHE, listes_reactivees),
 ]

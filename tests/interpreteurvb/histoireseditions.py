@@ -17,9 +17,10 @@ import os
 import re
 
 from histoirescontroles import pointeur
-from histoiresmodele import MODELES, insere, legende_de, lignes_de, majuscules, table_de, transactions, vide
+from ecrans import ETAT, ecran
+from histoiresmodele import insere, legende_de, lignes_de, majuscules, table_de, transactions, vide
 from histoiresrequetes import lignes_requete, stocke_lignes_requete
-from modelevb import Modele, conforme, ecrit
+from modelevb import conforme, ecrit
 
 
 # A range in the report's formula language: {field} in 'from' to 'to',
@@ -37,17 +38,17 @@ def plage_lue(formule):
 
 
 def plage(h, table, de, a):
-    """The range the report must select: the table's first key column
-    (named through the Data control the VB 4 report is bound to) from one
-    bound to the other."""
-    return ("Bound Control." if h.prog.version4 else table.nom + ".") + table.cle[0], de, a
+    """The range the report must select: the field heading the screen, its
+    table's first (named through the Data control the VB 4 report is bound
+    to), from one bound to the other."""
+    return ("Bound Control." if h.prog.version4 else table.nom + ".") + table.colonnes[0].nom, de, a
 
 
 def editions_du_modele(h):
     """Every report screen over its table, its report file named by the
     .ini (in its [Editions], by the screen's title): first not there, the
     report then bound to the Data control; there, the file itself."""
-    m = Modele.du_projet(h.prog.dossier)
+    m = h.modele
     stockees = stocke_lignes_requete(h, m)
     avant = {t.nom: lignes_de(h, t) for t in m.tables}
     vues = 0
@@ -80,31 +81,37 @@ def edition(h, f, titre, table, lignes, fichier_etat):
     version4 = h.prog.version4
     h.dit([], f"{quoi}: opened")
     pointeur(h, f"{quoi}: opened")
+    # The values of the field heading the screen, a Null listed by none.
     premiere = table.colonnes[0]
-    offerts = sorted(ecrit(premiere, l[0], version4).strip(" ") for l in lignes)
+    valeurs = [l[0] for l in lignes if l[0] is not None]
+    offerts = sorted(ecrit(premiere, v, version4).strip(" ") for v in valeurs)
     for boite in ("Texte1", "Texte2"):
         liste = sorted(f.controle(boite).items)
         # A Real in any digits that read back as it, no more than the
         # fewest that do.
-        restantes = [l[0] for l in lignes]
+        restantes = list(valeurs)
         for t in liste:
             v = next((v for v in restantes if (conforme(premiere, t, v, version4) if premiere.type == "Real"
                                                 else t == ecrit(premiere, v, version4).strip(" "))), None)
             if v is None:
                 break
             restantes.remove(v)
-        h.verifie(len(liste) == len(lignes) and not restantes,
+        h.verifie(len(liste) == len(valeurs) and not restantes,
                   f"{quoi}: {boite} offers {liste}, expected {offerts}")
-    cle = table.colonne(table.cle[0])
-    h.verifie(f.texte("critere") == legende_de(cle.nom), f"{quoi}: the range is named {f.texte('critere')!r}")
-    i = table.colonnes.index(cle)
-    de = ecrit(cle, lignes[1][i], version4).strip(" ")
-    a = ecrit(cle, lignes[0][i], version4).strip(" ")
+    h.verifie(f.texte("critere") == legende_de(premiere.nom), f"{quoi}: the range is named {f.texte('critere')!r}")
+    de = ecrit(premiere, valeurs[1], version4).strip(" ")
+    a = ecrit(premiere, valeurs[0], version4).strip(" ")
     # A lower bound chosen in its list is copied to the upper one (which
     # upper-cases what it is given).
     f.choisit("Texte1", a)
     h.verifie(f.texte("Texte2") == majuscules(a),
               f"{quoi}: {a!r} chosen as the lower bound shows {f.texte('Texte2')!r} above")
+    # Letters typed one after the other in small letters: upper-cased
+    # each in its turn, the next one after it.
+    for boite, autres in (("Texte1", ("Texte1", "Texte2")), ("Texte2", ("Texte2",))):
+        f.tape(boite, "ab")
+        vus = [f.texte(b) for b in autres]
+        h.verifie(vus == ["AB"] * len(autres), f"{quoi}: 'ab' typed in {boite} shows {vus} in {autres}")
     # Each bound typed in small letters, a blank after: upper-cased and
     # trimmed as typed; the lower one copied to the upper one.
     f.tape("Texte1", de.lower() + " ")
@@ -141,9 +148,11 @@ def edition(h, f, titre, table, lignes, fichier_etat):
     rs = f.controle("Reference").rs
     h.verifie(rs is not None and rs.rs.table.lower() == table.nom.lower(),
               f"{quoi}: the report is bound to {rs.rs.table if rs is not None else None}")
-    # No lower bound: the whole table; a bound that starts with a quote,
-    # that very bound.
+    # No lower bound, with or without an upper one: the whole table; a
+    # bound that starts with a quote, that very bound.
     f.tape("Texte1", "")
+    imprime("Commande1", 0, "", "", present)
+    f.tape("Texte2", "z")
     imprime("Commande1", 0, "", "", present)
     f.tape("Texte1", "'a")
     imprime("Commande1", 0, "'A", "'A", present)
@@ -163,5 +172,5 @@ def edition(h, f, titre, table, lignes, fichier_etat):
 
 HISTOIRES_EDITIONS = [
     ("every report screen over its table",
-     {(m, "report") for m in MODELES}, editions_du_modele),
+     ecran(ETAT), editions_du_modele),
 ]

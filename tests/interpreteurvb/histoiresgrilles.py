@@ -12,22 +12,24 @@
 import re
 
 from histoirescontroles import HORS_COLONNE, aujourdhui, focus_sur, pointeur
-from histoiresmodele import (choisit_cle, cle_grille, grilles, clique_chaque_ligne, compare_table, entrees_grille, genre_forme,
-                             insere, legende_de, lignes_de, listees, plaines, references_de_rang, table_de, transactions, vide)
-from modelevb import RANGS, Modele, NOMBRES, autre_valeur, conforme, montre, nombre_tape, rangee, rangee_entiere, tape
+from ecrans import GRILLE, ecran
+from histoiresmodele import (choisit_cle, choisit_valeur, cle_grille, grilles, clique_chaque_ligne, compare_table, entrees_grille, genre_forme,
+                             insere, legende_de, lignes_de, listees, plaines, references_de_grille, references_de_rang, table_de, transactions, vide)
+from modelevb import RANGS, NOMBRES, autre_valeur, conforme, montre, nombre_tape, rangee, rangee_entiere, tape
 from vbexecution import EchecHistoire
 from vbvaleurs import ErreurVB
 
 
 class Grille:
-    """A grid screen over `table` opened by a story, its key `cle` chosen
-    in the list `boite` or typed or ticked in `entree_cle`."""
+    """A grid screen over `table` opened by a story (from its menu, or `f`
+    a slave its master shows), its key `cle` chosen in the list `boite` or
+    typed or ticked in `entree_cle`."""
 
-    def __init__(self, h, m, titre, table, cle, entree_cle, boite):
+    def __init__(self, h, m, titre, table, cle, entree_cle, boite, f=None):
         self.h, self.m, self.table, self.cle = h, m, table, cle
         self.entree_cle, self.boite = entree_cle, boite
         self.quoi = f"{titre} ({table.nom} by {cle.nom})"
-        self.f = h.ouvre("", titre=titre)
+        self.f = f or h.ouvre("", titre=titre)
         self.g = self.f.controle("grille")
         # The model's columns listed, each with its input.
         self.colonnes = entrees_grille(self.f, table, self.f.controle(entree_cle), self.g)
@@ -58,7 +60,7 @@ class Grille:
         if type(c).__name__ == "CaseACocher":
             self.f.coche(c.nom, tape(col, rang))
         elif type(c).__name__ == "Liste":
-            self.f.choisit(c.nom, montre(col, rangee(col, rang)))
+            choisit_valeur(self.f, c.nom, col, rangee(col, rang))
         else:
             self.f.tape(c.nom, tape(col, rang))
 
@@ -71,12 +73,16 @@ class Grille:
     def change_tout(self, rangee_avant):
         """Every input of a row clicked given another value: the table's own
         key parts and plain fields one no rank takes, the others those of
-        rank 2 (a list's typed in it), the added fields those of rank 0:
-        the row it becomes."""
+        rank 2 (a list's typed in it; a key that is yes/no but the grid's
+        kept, another row's else), the added fields those of rank 0: the
+        row it becomes."""
         autres = {}
+        oui_non = all(self.table.colonne(n).type == "Bool" for n in self.table.cle if n != self.cle.nom)
         for col, e in self.colonnes:
             c = self.saisie(e)
-            if self.propre(col):
+            if oui_non and col.cle:
+                autres[col.nom] = rangee_avant[self.table.colonnes.index(col)]
+            elif self.propre(col):
                 texte, autres[col.nom] = autre_valeur(col, 3)
                 self.f.tape(c.nom, texte)
             elif type(c).__name__ == "Liste":
@@ -234,16 +240,17 @@ def cas_de_refus(x):
         elif col.type == "Date":
             cas += [(col, e, t, f"{col.nom}\ndoit être au format jj/mm/aaaa !") for t in ("", "31/02/2026")]
     # A reference to a whole key no row holds: one of its columns typed
-    # with a value no rank takes, where no list of its own refuses it.
+    # with a value no rank takes, where no list of its own refuses it; the
+    # first reference that column belongs to says so (two may share it).
     par_nom = {c.nom.lower(): (c, e) for c, e in x.colonnes}
-    for _, cols in x.table.references:
-        if len(cols) < 2:
-            continue
+    composees = [cols for _, cols in x.table.references if len(cols) >= 2]
+    for cols in composees:
         libres = [par_nom[n.lower()] for n in cols
                   if n.lower() in par_nom and not x.liste(*par_nom[n.lower()]) and par_nom[n.lower()][0].type != "Bool"]
         if libres:
             col, e = libres[0]
-            cas.append((col, e, autre_valeur(col, 7)[0], f"{', '.join(cols)} invalide"))
+            premiere = next(c for c in composees if col.nom in c)
+            cas.append((col, e, autre_valeur(col, 7)[0], f"{', '.join(premiere)} invalide"))
     return cas
 
 
@@ -257,16 +264,18 @@ def focus_refus(x, c, message, quoi):
             c = x.f.controle(x.boite or x.entree_cle)
         if c is None:
             return
-    focus_sur(x.h, c, f"{x.quoi}: {quoi}")
+    # A slave's key, hidden, takes no focus: it stays on Ajouter.
+    focus_sur(x.h, c if c.accessible() else x.f.controle("Cde_Ajout"), f"{x.quoi}: {quoi}")
 
 
-def cascade(x):
-    """Every input empty (after Nouveau): Ajouter says the first field's
+def cascade(x, fixes=()):
+    """Every input empty (after Nouveau) but those of the columns `fixes`
+    (a slave's master's key, given): Ajouter says the first field's
     message alone; each field given its value of rank 2 in turn, the next
     one's."""
     par_nom = {c.nom: (c, e) for c, e in x.colonnes}
     for col in x.table.colonnes:
-        if col.nom not in par_nom:
+        if col.nom not in par_nom or col.nom.lower() in fixes:
             continue  # the grid's key, chosen
         c, e = par_nom[col.nom]
         message = message_vide(x, c, x.saisie(e))
@@ -287,13 +296,16 @@ def cas_de_la_cle(x, saisie):
     return cas
 
 
-def refus(x, lignes):
+def refus(x, lignes, fixes=()):
     """Each check of Ajouter failed alone on the row of rank 2 typed whole
-    (the grid listing `lignes`): its message alone, the focus on the
+    (the grid listing `lignes`), but those of the columns `fixes` (a
+    slave's master's key, given): its message alone, the focus on the
     field, a date refused giving way to today's, the grid unchanged; the
     field typed right again after."""
     h, f = x.h, x.f
     for col, e, texte, message in cas_de_refus(x):
+        if col.nom.lower() in fixes:
+            continue
         c = x.saisie(e)
         f.tape(c.nom, texte)
         x.clic("Cde_Ajout", [message], f"Ajouter with {col.nom} {texte!r}")
@@ -337,10 +349,7 @@ def saisies_grille(h):
     vues = 0
     for m, titre, table, (cle, entree_cle, boite) in list(grilles(h)):
         vues += 1
-        vide(h, m)
-        for rang in RANGS:
-            references_de_rang(h, m, table, rang)
-            references_de_rang(h, m, table, rang, {cle.nom: 0})
+        references_de_grille(h, m, table, cle)
         # A row of another key, which Mettre à jour keeps.
         if cle.cle and len(table.cle) > 1:
             autre = rangee_entiere(table, 1, {cle.nom: 1, **{c: 2 for c in table.cle if c != cle.nom}})
@@ -513,11 +522,9 @@ def nuls_grille(h):
         raise EchecHistoire("no grid over a key of its own")
 
 
-MODELES = ("chaine", "cles", "doubles", "execution", "listes")
-
 HISTOIRES_GRILLES = [
     ("every grid: rows added, changed, deleted through its inputs, each field refused, stored",
-     {(m, "grid") for m in MODELES}, saisies_grille),
+     ecran(GRILLE), saisies_grille),
     ("every grid: a field Null in each row, listed in its column, clicked, kept by Mettre à jour",
-     {(m, "grid") for m in MODELES}, nuls_grille),
+     ecran(GRILLE), nuls_grille),
 ]

@@ -4,10 +4,12 @@
 # every table. What a story expects comes from the model and the values it
 # typed, never from the generated code.
 
+import random
 import re
 
-from modelevb import (RANGS, Modele, autre_valeur, conforme, milliers, montre, nombre_lu, nombre_tape, rangee,
-                      rangee_entiere, tape)
+from ecrans import FICHE, FICHE_3D, GRILLE, ecran, table_de  # noqa: F401
+from modelevb import (RANGS, autre_valeur, chiffres, chiffres_reel, conforme, double_montre, milliers, montre,
+                      nombre_lu, nombre_tape, rangee, rangee_entiere, reel, reel_montre, tape)
 from vbexecution import EchecHistoire
 from vbvaleurs import ErreurVB
 
@@ -34,27 +36,11 @@ def reference_existe(table):
     return f"Suppression impossible\nDes références sur {majuscules(table)} existent"
 
 
-def refus_sans_cle(table):
-    """What Valider says on a new record of `table` with nothing typed: the
-    first part of its key a user types (a yes/no is a box, never empty) is
-    missing, or, a foreign key, not in its list."""
-    c = next(table.colonne(n) for n in table.cle if table.colonne(n).type != "Bool")
-    return f"{c.nom} invalide" if c.etrangere else f"Vous devez saisir un code {c.nom}"
-
-
 def transactions(h):
     """The transactions of the start form's menus: their titles."""
     mdi = h.prog.formes[h.prog.ordre[0]]
     return [str(c.props["caption"])[:-3] for c in mdi.tous_controles()
             if re.fullmatch(r".+\.\.\.", str(c.props.get("caption", "")))]
-
-
-def table_de(m, titre):
-    """The table of a transaction, from its title (T<n>_ and the table's
-    first ten characters)."""
-    nom = titre.split("_", 1)[1]
-    tables = [t for t in m.tables if t.nom[:10].lower() == nom.lower()]
-    return min(tables, key=lambda t: len(t.nom)) if tables else None
 
 
 def genre_forme(f):
@@ -85,15 +71,16 @@ def lies(f, data):
     return r
 
 
-def entree(f, data, colonne):
+def entree(f, data, colonne, montree=True):
     """The input the user types or chooses the column's value in: the list
-    beside it (Box<n> of texte<n>) when it shows, else its input."""
+    beside it (Box<n> of texte<n>) when it shows (or, not `montree`, when
+    there is one), else its input."""
     for c in lies(f, data).get(colonne.nom.lower(), []):
         if type(c).__name__ == "Etiquette":
             continue
         n = re.fullmatch(r"texte(\d+)", c.nom, re.I)
         boite = f.forme.controles.get(f"box{n.group(1)}") if n else None
-        return boite if boite is not None and boite.accessible() else c
+        return boite if boite is not None and (boite.accessible() or not montree) else c
     raise EchecHistoire(f"{f.forme.nom} has no input of {colonne.nom}")
 
 
@@ -107,13 +94,21 @@ def donne(f, c, colonne, valeur):
         f.tape(c.nom, valeur)
 
 
+def choisit_valeur(f, liste, colonne, valeur):
+    """The item of the list `liste` that shows the stored `valeur` chosen:
+    as the column's type shows it (a Real in any text that reads back to
+    it in no more digits than the fewest that do)."""
+    item = next((t for t in f.controle(liste).items if conforme(colonne, t, valeur)), montre(colonne, valeur))
+    f.choisit(liste, item)
+
+
 def saisit_rang(f, data, table, rang, colonnes=None):
-    for col in colonnes or table.colonnes:
+    for col in table.colonnes if colonnes is None else colonnes:
         c = entree(f, data, col)
-        v = tape(col, rang)
         if type(c).__name__ == "Liste":
-            v = montre(col, rangee(col, rang))
-        donne(f, c, col, v)
+            choisit_valeur(f, c.nom, col, rangee(col, rang))
+        else:
+            donne(f, c, col, tape(col, rang))
 
 
 def montres(h, f, data, table):
@@ -171,9 +166,12 @@ def vide(h, m):
         h.lignes(f'DELETE FROM "{t.nom}"')
 
 
-def insere(h, table, ligne):
+def insere(h, table, ligne, remplace=False):
+    """The row `ligne` stored in `table` by another program (in place of
+    the row of its key, `remplace`)."""
     noms = ", ".join(f'"{c}"' for c in table.noms())
-    h.lignes(f'INSERT INTO "{table.nom}" ({noms}) VALUES ({", ".join("?" for _ in ligne)})', *ligne)
+    h.lignes(f'INSERT {"OR REPLACE " if remplace else ""}INTO "{table.nom}" ({noms}) '
+             f'VALUES ({", ".join("?" for _ in ligne)})', *ligne)
 
 
 def lignes_de(h, table):
@@ -187,13 +185,65 @@ def compare_table(h, table, attendu, quoi):
 
 
 def references_de_rang(h, m, table, rang, autres=None):
-    """The rows of rank `rang` of every table a row of `table` names."""
+    """The rows of rank `rang` of every table a row of `table` names; one
+    that would name a row of `table` in turn (references that go round)
+    names none (Null), but through its key (libere)."""
+    portees = {c.lower() for c in table.cle}
+    renvois = {n.lower() for n in m.referencantes(table.nom)}
     for nom in m.referencees(table.nom):
         t = m.table(nom)
+        ligne = rangee_entiere(t, rang, autres)
+        if nom.lower() in renvois:
+            ligne = tuple(None if c.nom.lower() in portees and not c.cle else v for c, v in zip(t.colonnes, ligne))
         try:
-            insere(h, t, rangee_entiere(t, rang, autres))
+            insere(h, t, ligne)
         except Exception:
             pass  # already there
+
+
+def supprimer_dit(h, m, table, ligne):
+    """What Supprimer on the row `ligne` of `table` says: the first table
+    that carries its key holding a row that names it refuses; else its
+    question."""
+    valeurs = [v for c, v in zip(table.colonnes, ligne) if c.nom in table.cle]
+    for nom in m.referencantes(table.nom):
+        if h.lignes(f'SELECT COUNT(*) FROM "{nom}" WHERE ' + " AND ".join(f'"{c}" = ?' for c in table.cle),
+                    *valeurs)[0][0]:
+            return reference_existe(nom)
+    return question_suppression(table)
+
+
+def libere(h, m, table, ligne):
+    """The rows that name the row `ligne` of `table` deleted, by another
+    program: those a row it names holds through its key (a table
+    identified within it that it names), which no Supprimer passes."""
+    valeurs = [v for c, v in zip(table.colonnes, ligne) if c.nom in table.cle]
+    for nom in m.referencantes(table.nom):
+        h.lignes(f'DELETE FROM "{nom}" WHERE ' + " AND ".join(f'"{c}" = ?' for c in table.cle), *valeurs)
+
+
+def ligne_qui_nomme(autre, table, ligne, rang, n):
+    """A row of `autre` that names the row `ligne` of `table`: the columns
+    that carry its key of its values, every other part of its own key the
+    n-th value no rank takes, the rest of rank `rang` (it may take the place
+    of a row `ligne` names, whose key holds its own)."""
+    valeurs = {c.nom.lower(): v for c, v in zip(table.colonnes, ligne) if c.nom in table.cle}
+    return tuple(valeurs[c.nom.lower()] if c.nom.lower() in valeurs else autre_valeur(c, n)[1] if c.cle else v
+                 for c, v in zip(autre.colonnes, rangee_entiere(autre, rang)))
+
+
+def cle_de(table, ligne):
+    """The key of the row `ligne` of `table` (the whole row when it has
+    none)."""
+    return tuple(v for c, v in zip(table.colonnes, ligne) if c.cle or not table.cle)
+
+
+def supprime_ligne(h, table, ligne):
+    """The row `ligne` deleted from `table` by another program: on its key,
+    or on every column when it has none."""
+    colonnes = [(c, v) for c, v in zip(table.colonnes, ligne) if c.nom in table.cle or not table.cle]
+    h.lignes(f'DELETE FROM "{table.nom}" WHERE ' + " AND ".join(f'"{c.nom}" IS ?' for c, _ in colonnes),
+             *[v for _, v in colonnes])
 
 
 def plaines(table):
@@ -215,7 +265,7 @@ def fiches_du_modele(h):
     after a change shows the record again; Supprimer refused while a row
     of each table that refers to it stands, allowed after; a row of Null
     fields shown empty."""
-    m = Modele.du_projet(h.prog.dossier)
+    m = h.modele
     vues = 0
     for titre in transactions(h):
         table = table_de(m, titre)
@@ -232,7 +282,7 @@ def fiches_du_modele(h):
 def grilles(h):
     """Every grid screen of the project: (model, title, table, its key's
     input as cle_grille gives it)."""
-    m = Modele.du_projet(h.prog.dossier)
+    m = h.modele
     for titre in transactions(h):
         table = table_de(m, titre)
         f = h.ouvre("", titre=titre)
@@ -242,16 +292,26 @@ def grilles(h):
             yield m, titre, table, cle
 
 
-def stocke_rangs(h, m, table):
-    """The tables emptied, then a whole row of each rank stored in `table`
-    with the rows it refers to: those rows."""
+def stocke_rangs(h, m, table, nommees=RANGS, stockees=RANGS):
+    """The tables emptied, then the rows of the ranks `nommees` stored in
+    every table a row of `table` refers to, and a whole row of each rank
+    of `stockees` in `table`: those rows."""
     vide(h, m)
-    for rang in RANGS:
+    for rang in nommees:
         references_de_rang(h, m, table, rang)
-    lignes = [rangee_entiere(table, r) for r in RANGS]
+    lignes = [rangee_entiere(table, r) for r in stockees]
     for ligne in lignes:
         insere(h, table, ligne)
     return lignes
+
+
+def references_de_grille(h, m, table, cle):
+    """The tables emptied, then the rows the rows of each rank refer to,
+    with the grid's key `cle` of rank 0 or of their own."""
+    vide(h, m)
+    for rang in RANGS:
+        references_de_rang(h, m, table, rang)
+        references_de_rang(h, m, table, rang, {cle.nom: 0})
 
 
 def fiche(h, m, titre, table):
@@ -304,13 +364,12 @@ def fiche(h, m, titre, table):
     rang = stockees.index(ligne)
     for nom in m.referencantes(table.nom):
         autre = m.table(nom)
-        propre = (rang + 1) % len(RANGS)
-        renvoi = rangee_entiere(autre, propre, {c: rang for c in table.cle})
-        insere(h, autre, renvoi)
+        insere(h, autre, ligne_qui_nomme(autre, table, ligne, (rang + 1) % len(RANGS), 0), remplace=True)
         f.clique("Cde_Supp")
         h.dit([reference_existe(autre.nom)], f"{quoi}: Supprimer while a row of {nom} names it")
         compare_table(h, table, stockees, f"{quoi}: Supprimer refused")
         h.lignes(f'DELETE FROM "{autre.nom}"')
+    libere(h, m, table, ligne)
     h.repond(6)
     f.clique("Cde_Supp")
     h.dit([question_suppression(table)], f"{quoi}: Supprimer")
@@ -369,7 +428,7 @@ def choisit_cle(h, f, cle, entree_cle, boite, rang):
     already holds the value is clicked to the other, abandoned, clicked
     back."""
     if boite is not None:
-        f.choisit(boite, montre(cle, rangee(cle, rang)))
+        choisit_valeur(f, boite, cle, rangee(cle, rang))
     elif cle.type == "Bool":
         if bool(f.texte(entree_cle)) == tape(cle, rang):
             f.coche(entree_cle, not tape(cle, rang))
@@ -450,14 +509,14 @@ def grille(h, m, titre, table, cle, entree_cle, boite):
     """The story of one grid: `entree_cle` and `boite` name its key's
     input and list (None when the key is typed or ticked)."""
     quoi = f"{titre} ({table.nom} by {cle.nom}, {'chosen' if boite else 'typed'})"
-    vide(h, m)
     lignes = [rangee_entiere(table, r, {cle.nom: 0}) for r in RANGS[:-1]]
-    # A row of Null fields, keyed by the last rank.
-    lignes.append(tuple(v if c.cle or c is cle else None
-                        for c, v in zip(table.colonnes, rangee_entiere(table, RANGS[-1], {cle.nom: 0}))))
-    for rang in RANGS:
-        references_de_rang(h, m, table, rang)
-        references_de_rang(h, m, table, rang, {cle.nom: 0})
+    # A row of Null fields, keyed by the last rank (unless the rest of its
+    # key, of yes/no alone, is another row's).
+    nulle = tuple(v if c.cle or c is cle else None
+                  for c, v in zip(table.colonnes, rangee_entiere(table, RANGS[-1], {cle.nom: 0})))
+    if cle_de(table, nulle) not in {cle_de(table, l) for l in lignes}:
+        lignes.append(nulle)
+    references_de_grille(h, m, table, cle)
     for ligne in lignes:
         insere(h, table, ligne)
     # A row of another key, which the grid never lists: the rest of its
@@ -498,15 +557,18 @@ def grille(h, m, titre, table, cle, entree_cle, boite):
     propres = [c for c in table.cle if c != cle.nom]
     if propres and not any(table.colonne(c).reference for c in propres):
         choisit()
-        premiere = next(l for l in lignes if all(
-            conforme(c, t, l[i], h.prog.version4) for (c, _), t, i in zip(colonnes, g.donnees()[1], indices)))
-        autre = next(r for r, l in enumerate(lignes) if l != premiere)
-        f.clique_ligne("grille", 2)
+        # The first grid row of every field given (not the row of Null
+        # fields), and the other such row's rank.
+        pleines = lignes[:2]
+        ligne_grille, premiere = next((n, l) for n, cases in enumerate(g.donnees()[1:], 2) for l in pleines if all(
+            conforme(c, t, l[i], h.prog.version4) for (c, _), t, i in zip(colonnes, cases, indices)))
+        autre = next(r for r, l in enumerate(pleines) if l != premiere)
+        f.clique_ligne("grille", ligne_grille)
         for c, e in colonnes:
             if c.nom in propres:
                 boite_c = f.forme.controles.get("box" + e.nom[5:])
                 if boite_c is not None and boite_c.accessible():
-                    f.choisit(boite_c.nom, montre(c, rangee(c, autre)))
+                    choisit_valeur(f, boite_c.nom, c, rangee(c, autre))
                 elif type(e).__name__ == "CaseACocher":
                     f.coche(e.nom, tape(c, autre))
                 else:
@@ -522,27 +584,67 @@ def grille(h, m, titre, table, cle, entree_cle, boite):
 
 # Doubles of every number of significant digits, 1 to 17, signs and
 # exponents to the ends of a Double's range (the largest, and its
-# negative), as the code writes them.
-DOUBLES_TAPES = ("7", "-0.5", "1.25", "123.456", "0.1", "0.30000000000000004", "3.3333333333333335",
+# negative), as the code writes them (and, in the story, Doubles drawn at
+# random beside them).
+DOUBLES_TAPES = ("7", "-0.5", "1.25", "123.456", "0.1", "0.30000000000000004", "1.0000000000000002",
+                 "0.030000000000000002", "1.2345678901234567E-5", "3.3333333333333335",
                  "123456789012345", "1234567890123456", "12345678901234567", "1E+15", "1E+16", "9.999999999999999E+22",
                  "1E+300", "-2.5E-300", "-1.2345678901234567E-100", "-1.79769313486231E+308",
                  "1.7976931348623157E+308", "-1.7976931348623157E+308")
+# Reals of one digit to more than a Single holds, signs and exponents to
+# the ends of a Single's range.
+REELS_TAPES = ("7", "-3", "0.7", "-0.5", "12.345678", "123.4567", "16777216", "16777217", "1E+15", "3.4E+38",
+               "-3.4028234E+38", "1.1754944E-38", "-1.23659975E-5", "0.30000001192092896")
 
 
-def doubles_du_modele(h):
-    """Every single-record form whose table has a Double field (neither key
-    nor reference): each Double of DOUBLES_TAPES typed on a stored row,
-    Valider; stored whole, and shown again, once Actualiser reads it, with
-    digits that read back to it."""
-    m = Modele.du_projet(h.prog.dossier)
+def doubles_au_hasard(n, graine="doubles"):
+    """`n` Doubles drawn by `graine`, as the code writes them: 15, 16 or 17
+    significant digits (as many as they need), either sign, exponents
+    across a Double's range."""
+    tirage = random.Random(graine)
+    out = []
+    while len(out) < n:
+        k = tirage.choice((15, 16, 17))
+        texte = f"{tirage.choice('+-')}{tirage.randint(10 ** (k - 1), 10 ** k - 1)}E{tirage.randint(-300, 290)}"
+        if chiffres(repr(float(texte))) == k:
+            out.append(repr(float(texte)).upper())
+    return tuple(out)
+
+
+def reels_au_hasard(n, graine="reels"):
+    """`n` Singles drawn by `graine`, each in the fewest digits that read
+    back to it (6 to 9), either sign, exponents across a Single's range."""
+    tirage = random.Random(graine)
+    return tuple(repr(chiffres_reel(tirage.choice((1, -1)) * tirage.uniform(1, 10) * 10.0 ** tirage.randint(-37, 37)))
+                 .upper() for _ in range(n))
+
+
+# Each floating type: what the user types (a table, then drawn at random),
+# what another program stores (0, the largest and its negative), what the
+# base holds of a text typed and whether a text shows a stored value.
+FLOTTANTS = {
+    "Dbl": (DOUBLES_TAPES + doubles_au_hasard(60), (0.0, 1.7976931348623157e308, -1.7976931348623157e308),
+            float, double_montre),
+    "Real": (REELS_TAPES + reels_au_hasard(40), (0.0, reel(3.4028234663852886e38), -reel(3.4028234663852886e38)),
+             lambda t: reel(float(t)), reel_montre),
+}
+
+
+def flottants_du_modele(h):
+    """Every single-record form whose table has a Real or Double field
+    (neither key nor reference): each value of FLOTTANTS another program
+    stores shown; each the user types typed on a stored row, Valider;
+    stored as its type holds it, and shown again, once Actualiser reads
+    it, in the fewest digits that read back to it."""
+    m = h.modele
     vues = 0
     for titre in transactions(h):
         table = table_de(m, titre)
         f = h.ouvre("", titre=titre)
-        doubles = [c for c in plaines(table) if c.type == "Dbl"] if table is not None and \
+        champs = [c for c in plaines(table) if c.type in FLOTTANTS] if table is not None and \
             genre_forme(f) == "fiche" else []
         f.forme.decharge()
-        if not doubles:
+        if not champs:
             continue
         vues += 1
         vide(h, m)
@@ -550,30 +652,33 @@ def doubles_du_modele(h):
         insere(h, table, rangee_entiere(table, 0))
         f = h.ouvre("", titre=titre)
         data = data_de(f, table)
-        for col in doubles:
-            for texte in DOUBLES_TAPES:
+        for col in champs:
+            tapes, ranges, stocke_de, montre_bien = FLOTTANTS[col.type]
+            # Values no user types (NombreValide% refuses 0), stored by
+            # another program, shown.
+            for v in ranges:
+                h.lignes(f'UPDATE "{table.nom}" SET "{col.nom}" = ?', v)
+                f.clique("Cde_Actu")
+                vu = f.texte(entree(f, data, col).nom)
+                h.verifie(montre_bien(vu, v), f"{titre} ({table.nom}): {col.nom} stored {v!r}: shown as {vu!r}")
+            for texte in tapes:
                 quoi = f"{titre} ({table.nom}): {col.nom} typed {texte}"
                 donne(f, entree(f, data, col), col, nombre_tape(texte))
                 f.clique("Cde_Maj")
                 h.dit([], quoi)
                 stocke = h.lignes(f'SELECT "{col.nom}" FROM "{table.nom}"')
-                h.verifie(stocke == [(float(texte),)], f"{quoi}: stored {stocke}")
+                h.verifie(stocke == [(stocke_de(texte),)], f"{quoi}: stored {stocke}")
                 f.clique("Cde_Actu")
                 vu = f.texte(entree(f, data, col).nom)
-                h.verifie(nombre_lu(vu.replace("\u00a0", "").replace(" ", "")) == float(texte),
-                          f"{quoi}: shown again as {vu!r}")
+                h.verifie(montre_bien(vu, stocke_de(texte)), f"{quoi}: shown again as {vu!r}")
         f.clique("Cde_Quit")
-    h.verifie(vues, "no single-record form with a Double field")
+    h.verifie(vues, "no single-record form with a Real or Double field")
 
-
-# The models the tests generate in every kind of transaction ("decimales"
-# only in single-record forms).
-MODELES = ("chaine", "cles", "doubles", "execution", "listes")
 
 HISTOIRES_MODELE = [
-    ("every single-record form over every field of its table",
-     {(m, g) for m in MODELES + ("decimales",) for g in ("form", "3-D form")}, fiches_du_modele),
-    ("every grid over every column of its table", {(m, "grid") for m in MODELES}, grilles_du_modele),
-    ("every Double field typed with each number of digits and exponent, stored whole and shown again",
-     {("doubles", g) for g in ("form", "3-D form")}, doubles_du_modele),
+    ("every single-record form over every field of its table", ecran(FICHE, FICHE_3D), fiches_du_modele),
+    ("every grid over every column of its table", ecran(GRILLE), grilles_du_modele),
+    ("every Real and Double field typed with each number of digits and exponent, stored and shown again",
+     ecran(FICHE, FICHE_3D, quand=lambda t: any(c.type in ("Dbl", "Real") for c in plaines(t))),
+     flottants_du_modele),
 ]

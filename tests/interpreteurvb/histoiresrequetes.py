@@ -13,10 +13,11 @@ import os
 import re
 import unicodedata
 
+from ecrans import FICHE, REQUETE, ecran
 from histoirescontroles import pointeur
-from histoiresmodele import (MODELES, data_de, genre_forme, insere, majuscules, table_de, transactions,
+from histoiresmodele import (data_de, genre_forme, insere, majuscules, table_de, transactions,
                              verifie_montre, vide)
-from modelevb import Modele, conforme, ecrit, en_texte, rangee_entiere
+from modelevb import conforme, ecrit, en_texte, rangee_entiere, sans_crochets
 from vbdao import MOTS_RESERVES_JET
 from vblangage import nu
 
@@ -334,7 +335,7 @@ def requetes_du_modele(h):
     columns by its value; a column of each type the model holds is queried
     with every operator, the dialog opened again on each condition showing
     its rows, which Chercher unchanged selects again."""
-    m = Modele.du_projet(h.prog.dossier)
+    m = h.modele
     stockees = stocke_lignes_requete(h, m)
     version4 = h.prog.version4
     par_type = {}
@@ -462,15 +463,23 @@ def lit_condition(d):
     return criteres
 
 
+# The operators the condition dialog offers in each row, in their order.
+OPERATEURS_CONDITION = ["=", "<", ">", ">=", "<=", "<>", "Between", "Like", "Not Like", "In", "Not In"]
+
+
 def dialogue_vierge(h, f, table, quoi):
     """The condition dialog opened with no condition: every row on the
-    table's first field and "=", no value, no link; Effacer."""
+    table's first field and "=", no value, no link, each offering the
+    table's fields and the operators in their order; Effacer."""
     def lit(d):
         lus = [(d.texte("NomChamp", r), d.texte("operande", r), d.texte("valeur", r)) for r in range(5)]
         liens = [d.texte("EtOu", r) for r in range(4)]
         attendu = [(table.colonnes[0].nom, "=", "")] * 5
         h.verifie(lus == attendu and not any(l.strip(" ") for l in liens),
                   f"{quoi}: the dialog opens on {lus} {liens}, expected {attendu}")
+        offerts = [(d.controle("NomChamp", r).items, d.controle("operande", r).items) for r in range(5)]
+        h.verifie(offerts == [(table.noms(), OPERATEURS_CONDITION)] * 5,
+                  f"{quoi}: the dialog's rows offer {offerts}, expected {table.noms()} and {OPERATEURS_CONDITION}")
         d.clique("Commande2")
     h.modale(dialogue_condition(h), lit)
     f.clique("SelExp")
@@ -488,11 +497,13 @@ def relit_condition(h, f, criteres, quoi):
         ouverte = d.texte("texte1")
         h.verifie(ouverte == h.condition_montree,
                   f"{quoi}: the dialog opens on {ouverte!r}, left on {h.condition_montree!r}")
-        # Another field chosen shows in the condition, as does a link.
-        champ = d.texte("NomChamp", 0)
-        autre = next(n for n in d.controle("NomChamp", 0).items if n != champ)
-        d.choisit("NomChamp", autre, 0)
-        h.verifie(autre in d.texte("texte1"), f"{quoi}: {autre} chosen, the condition shows {d.texte('texte1')!r}")
+        # Another field chosen (a table of more than one) shows in the
+        # condition, as does a link.
+        champ = sans_crochets(d.texte("NomChamp", 0))
+        autre = next((n for n in d.controle("NomChamp", 0).items if n != champ), None)
+        if autre is not None:
+            d.choisit("NomChamp", autre, 0)
+            h.verifie(autre in d.texte("texte1"), f"{quoi}: {autre} chosen, the condition shows {d.texte('texte1')!r}")
         lien = d.texte("EtOu", 0)
         liens = d.texte("texte1").count(" OR ")
         d.choisit("EtOu", "OR" if lien == "AND" else "AND", 0)
@@ -523,7 +534,7 @@ def menus_requetes(h):
     file cut short opening nothing; the export handed to the spreadsheet
     of the .ini, with the macro of its name when there is one, and listed
     with the spreadsheets' files."""
-    m = Modele.du_projet(h.prog.dossier)
+    m = h.modele
     stockees = stocke_lignes_requete(h, m)
     h.vues_dialogues = 0
     dossier = h.prog.dossier
@@ -641,10 +652,12 @@ def menus_requetes(h):
         etat_requete(h, f, ouvertes, chemin_export, f"{quoi}: requete2.req opened")
         # A query opened has nothing to save.
         menu(h, f, "M11", f"{quoi}: Ouvrir after requete2.req, Annuler", None, "Ouvrir", OPTIONS_OUVRIR)
-        # A column, the titles or the spreadsheet ticked or not: not saved;
-        # saved again, nothing to ask.
+        # A column (the last, left out when it is the only one), the titles
+        # or the spreadsheet ticked or not: not saved; saved again, nothing
+        # to ask.
         chemin_req2 = dossier + "\\requete2.req"
-        for case, index, oui in (("Coche", index_coche(f, table.colonnes[-1]), False), ("Coche2", None, False),
+        for case, index, oui in (("Coche", index_coche(f, table.colonnes[-1]), len(table.colonnes) == 1),
+                                 ("Coche2", None, False),
                                  ("Coche1", None, True)):
             f.coche(case, oui, index)
             menu(h, f, "M13", f"{quoi}: {case} ticked {oui}, Quitter, Annuler", question=2, messages=[NON_ENREGISTREE])
@@ -724,7 +737,7 @@ def recherches_du_modele(h):
     """Every single-record form searched through its dialog by each of its
     columns, whatever its name, = its value of rank 0: the form shows a
     record holding that value, every field as stored."""
-    m = Modele.du_projet(h.prog.dossier)
+    m = h.modele
     stockees = stocke_lignes_requete(h, m)
     vues = 0
     for titre in transactions(h):
@@ -755,9 +768,9 @@ def recherches_du_modele(h):
 
 HISTOIRES_REQUETES = [
     ("every query screen's menus: a query saved, opened again, handed to the spreadsheet",
-     {(m, "query") for m in MODELES}, menus_requetes),
+     ecran(REQUETE), menus_requetes),
     ("every query screen over its table, every operator on every column type",
-     {(m, "query") for m in MODELES}, requetes_du_modele),
-    ("every single-record form searched by each of its columns", {(m, "form") for m in MODELES},
+     ecran(REQUETE), requetes_du_modele),
+    ("every single-record form searched by each of its columns", ecran(FICHE),
      recherches_du_modele),
 ]

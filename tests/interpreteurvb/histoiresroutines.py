@@ -1,23 +1,32 @@
 # Stories of what the program's shared routines and its start form do for
-# a user, derived from the model for every single-record form: the
-# search dialog building its criterion whatever the order the user fills
-# it in (a field's name typed rather than chosen, between brackets), a
-# whole number of 1 taken in every whole-number field, a key text that
-# begins with a quote found by the rows that name it, the focus on the
-# list of a reference refused, a reference of one character kept, the
-# code heading a form typed after a blank, the labels of the rows a record names
-# following each move, Quitter ending the program. What a story expects comes from the model and the values
+# a user, derived from the model for every single-record form: the start
+# form maximized, the search dialog offering the table's fields and its
+# operators in order and building its criterion whatever the order the
+# user fills it in (a field's name typed rather than chosen, between
+# brackets), a number of 1 and each of its column's bounds taken in every
+# number field, a key text that begins with a quote found by the rows
+# that name it, the focus on the list of a reference refused, a reference
+# of one character kept, the code heading a form typed after a blank, the
+# labels of the rows a record names following each move, Quitter ending
+# the program. What a story expects comes from the model and the values
 # typed, never from the generated code.
 
 import sqlite3
 
-from histoirescontroles import FICHES, Fiche, clic, controle_de, est_liste, fiches, focus_sur, libelles, litteral_jet
-from histoiresmodele import (MODELES, compare_table, data_de, donne, insere, reference_existe, references_de_rang, stocke_rangs,
-                             vide, verifie_montre)
-from modelevb import RANGS, nombre_tape, rangee, rangee_entiere, tape
+from ecrans import UN_ECRAN, UNE_FICHE
+from histoirescontroles import (Fiche, clic, controle_de, est_liste, fiches, focus_sur, libelles, litteral_jet,
+                                 reference_refusee)
+from histoiresmodele import (cle_de, compare_table, data_de, donne, insere, reference_existe, references_de_rang,
+                             stocke_rangs, vide, verifie_montre)
+from modelevb import NOMBRES, RANGS, nombre_tape, rangee, rangee_entiere, reel, tape
 from vbexecution import FinProgramme
 
-GENRES = ("form", "3-D form", "grid", "master and slave", "query", "report")
+
+def maximisee(h):
+    """The start form opens maximized (WindowState 2)."""
+    mdi = h.prog.formes[h.prog.ordre[0]]
+    etat = mdi.props.get("windowstate", 0)
+    h.verifie(etat == 2, f"the start form opens with WindowState {etat}, not maximized (2)")
 
 
 def quitter(h):
@@ -32,6 +41,10 @@ def quitter(h):
         h.dit([], "Quitter")
         return
     h.echec("Quitter leaves the program running")
+
+
+# The operators the search dialog offers, in their order.
+OPERATEURS_RECHERCHE = ["=", "<", ">", ">=", "<=", "<>", "In", "Like", "Between"]
 
 
 def recherche_dans_le_desordre(h):
@@ -63,6 +76,18 @@ def recherche_dans_le_desordre(h):
             h.verifie(montre in attendus, f"{quoi}: {etape}: the criterion shows {montre!r}, expected {attendus[0]!r}")
 
         def dialogue(g):
+            # The table's fields and the operators offered in their order,
+            # the first of each shown and in the criterion.
+            offerts = (g.controle("NomChamp").items, g.controle("operande").items,
+                       g.texte("NomChamp"), g.texte("operande"))
+            attendus = (table.noms(), OPERATEURS_RECHERCHE, table.noms()[0], "=")
+            h.verifie(offerts == attendus, f"{quoi}: the search dialog opens on {offerts}, expected {attendus}")
+            critere(g, [f"{table.noms()[0]} = ", f"[{table.noms()[0]}] = "], "opened")
+            # Its labels as designed, but the criterion's.
+            dessinees = {d.nom.lower(): d.props.get("caption") for d in g.forme.d.controles}
+            changees = [c.nom for c in g.forme.tous_controles() if type(c).__name__ == "Etiquette"
+                        and c.nom.lower() != "texte1" and c.props.get("caption") != dessinees.get(c.nom.lower())]
+            h.verifie(not changees, f"{quoi}: the search dialog's labels {changees} changed")
             g.choisit("NomChamp", second.nom)
             critere(g, [f"{second.nom} = ", f"[{second.nom}] = "], f"{second.nom} chosen")
             g.tape("Valeur", valeur)
@@ -95,44 +120,55 @@ def avec(table, ligne, col, valeur):
     return tuple(valeur if c.nom.lower() == col.nom.lower() else v for c, v in zip(table.colonnes, ligne))
 
 
-# Values a number field takes that no rank holds: 1 in a whole number, the
-# smallest Decimal (a Currency's, less its fraction).
-PROPRES = {"Int": ("1", 1), "Long": ("1", 1), "Num": ("-922337203685477", -922337203685477.0)}
+# The bounds each number column takes, as NombreValide% is told them.
+BORNES_NOMBRES = {
+    "Int": ("-32768", "32767"),
+    "Long": ("-2147483648", "2147483647"),
+    "Real": ("-3.4028234E+38", "3.4028234E+38"),
+    "Dbl": ("-1.79769313486231E+308", "1.79769313486231E+308"),
+    "Num": ("-922337203685477", "922337203685477"),
+}
 
 
-def un_dans_chaque_entier(h):
-    """Every whole-number field a single-record form checks as a number
-    typed 1, every Decimal field its smallest value, in a row otherwise of
-    rank 0 (the rows it names holding that value too): Valider says
-    nothing and stores the row whole."""
+def stocke_nombre(col, texte):
+    """What the base holds of the number `texte` typed in `col`."""
+    return reel(float(texte)) if col.type == "Real" else float(texte) if col.type in ("Dbl", "Num") else int(texte)
+
+
+def un_dans_chaque_nombre(h):
+    """Every number field a single-record form checks as a number, typed 1,
+    then each of its column's bounds, in a row otherwise of rank 0 (the
+    rows it names holding the same value): Valider says nothing and
+    stores the row whole."""
     for m, titre, table in list(fiches(h)):
         for col in table.colonnes:
-            if col.type not in PROPRES:
+            if col.type not in NOMBRES:
                 continue
-            texte, valeur = PROPRES[col.type]
-            vide(h, m)
-            references_de_rang(h, m, table, 0)
-            for nom in m.referencees(table.nom):
-                t = m.table(nom)
-                if any(c.nom.lower() == col.nom.lower() for c in t.colonnes):
-                    try:
-                        insere(h, t, avec(t, rangee_entiere(t, 0), col, valeur))
-                    except sqlite3.IntegrityError:
-                        pass
-            f = h.ouvre("", titre=titre)
-            data = data_de(f, table)
-            if controle_de(f, data, table, col) != "nombre":
-                f.clique("Cde_Quit")
-                continue
-            quoi = f"{titre} ({table.nom}): {col.nom} typed {texte}"
-            f.forme.decharge()
-            x = Fiche(h, m, titre, table)
-            x.clic("Cde_Nouv")
-            x.saisit(0)
-            x.f.tape(x.entree(col).nom, nombre_tape(texte))
-            x.valider([], "Valider")
-            compare_table(h, table, [avec(table, rangee_entiere(table, 0), col, valeur)], quoi)
-            x.clic("Cde_Quit")
+            for texte in ("1",) + BORNES_NOMBRES[col.type]:
+                valeur = stocke_nombre(col, texte)
+                vide(h, m)
+                references_de_rang(h, m, table, 0)
+                for nom in m.referencees(table.nom):
+                    t = m.table(nom)
+                    if any(c.nom.lower() == col.nom.lower() for c in t.colonnes):
+                        try:
+                            insere(h, t, avec(t, rangee_entiere(t, 0), col, valeur))
+                        except sqlite3.IntegrityError:
+                            pass
+                f = h.ouvre("", titre=titre)
+                data = data_de(f, table)
+                if controle_de(f, data, table, col) != "nombre":
+                    f.clique("Cde_Quit")
+                    break
+                quoi = f"{titre} ({table.nom}): {col.nom} typed {texte}"
+                f.forme.decharge()
+                x = Fiche(h, m, titre, table)
+                x.clic("Cde_Nouv")
+                x.saisit(0)
+                x.f.tape(x.entree(col).nom, nombre_tape(texte))
+                x.valider([], f"Valider with {col.nom} {texte}")
+                compare_table(h, table, [avec(table, rangee_entiere(table, 0), col, valeur)], quoi)
+                x.clic("Cde_Quit")
 
 
 def cle_apostrophe_en_tete(h):
@@ -178,9 +214,10 @@ def focus_sur_reference_refusee(h):
         x.saisit(0)
         for cible, cols in composees:
             premiere = table.colonne(cols[0])
+            refusee = reference_refusee(table, premiere)
             x.saisit(1, [premiere])
-            x.valider([f"{', '.join(cols)} invalide"], f"Valider with a {cible} of parts of two rows")
-            focus_sur(h, x.entree(premiere), f"{x.quoi}: {', '.join(cols)} refused")
+            x.valider([f"{', '.join(refusee)} invalide"], f"Valider with a {cible} of parts of two rows")
+            focus_sur(h, x.entree(table.colonne(refusee[0])), f"{x.quoi}: {', '.join(refusee)} refused")
             x.saisit(0, [premiere])
         x.clic("Cde_Quit")
 
@@ -196,15 +233,17 @@ def libelles_apres_mouvements(h):
             if t is None or not t.affiche:
                 continue
             quoi = f"{titre} ({table.nom}): {cible} by {cols[0]}"
-            vide(h, m)
-            references_de_rang(h, m, table, 0)
             premiere = table.colonne(cols[0])
             autre_valeur = rangee(premiere, 1)
+            lignes = [rangee_entiere(table, 0), avec(table, rangee_entiere(table, 0, {c: 1 for c in table.cle if c not in cols}),
+                                                     premiere, autre_valeur)]
+            if cle_de(table, lignes[0]) == cle_de(table, lignes[1]):
+                continue  # its key within the reference, but for its first column: one row names one row
+            vide(h, m)
+            references_de_rang(h, m, table, 0)
             cible_1 = avec(t, avec(t, rangee_entiere(t, 0), premiere, autre_valeur), t.colonne(t.affiche),
                            rangee(t.colonne(t.affiche), 1))
             insere(h, t, cible_1)
-            lignes = [rangee_entiere(table, 0), avec(table, rangee_entiere(table, 0, {c: 1 for c in table.cle if c not in cols}),
-                                                     premiere, autre_valeur)]
             for ligne in lignes:
                 insere(h, table, ligne)
             f = h.ouvre("", titre=titre)
@@ -231,7 +270,11 @@ def reference_d_un_caractere(h):
             quoi = f"{titre} ({table.nom}): {cols[0]} of one character"
             vide(h, m)
             references_de_rang(h, m, table, 0)
-            insere(h, t, avec(t, rangee_entiere(t, 0), premiere, "A"))
+            # The row it names, and that of every other reference the column
+            # belongs to (two may share it).
+            for autre, colonnes in table.references:
+                if premiere.nom in colonnes and m.table(autre) is not None:
+                    insere(h, m.table(autre), avec(m.table(autre), rangee_entiere(m.table(autre), 0), premiere, "A"))
             x = Fiche(h, m, titre, table)
             x.clic("Cde_Nouv")
             x.saisit(0)
@@ -269,13 +312,14 @@ def code_apres_un_blanc(h):
 
 
 HISTOIRES_ROUTINES = [
-    ("Quitter ends the program", {(m, g) for m in MODELES for g in GENRES}, quitter),
-    ("every single-record form searched, its dialog filled in another order", FICHES, recherche_dans_le_desordre),
-    ("every whole-number field of every single-record form takes 1, every Decimal its smallest value", FICHES,
-     un_dans_chaque_entier),
-    ("a key text led by a quote, named by each table that may", FICHES, cle_apostrophe_en_tete),
-    ("a reference of several columns refused: the focus on its first column", FICHES, focus_sur_reference_refusee),
-    ("the label of each row named follows every move", FICHES, libelles_apres_mouvements),
-    ("a reference of one character chosen and kept", FICHES, reference_d_un_caractere),
-    ("the code heading every single-record form typed after a blank", FICHES, code_apres_un_blanc),
+    ("Quitter ends the program", UN_ECRAN, quitter),
+    ("the start form opens maximized", UN_ECRAN, maximisee),
+    ("every single-record form searched, its dialog filled in another order", UNE_FICHE, recherche_dans_le_desordre),
+    ("every number field of every single-record form takes 1 and its column's bounds", UNE_FICHE,
+     un_dans_chaque_nombre),
+    ("a key text led by a quote, named by each table that may", UNE_FICHE, cle_apostrophe_en_tete),
+    ("a reference of several columns refused: the focus on its first column", UNE_FICHE, focus_sur_reference_refusee),
+    ("the label of each row named follows every move", UNE_FICHE, libelles_apres_mouvements),
+    ("a reference of one character chosen and kept", UNE_FICHE, reference_d_un_caractere),
+    ("the code heading every single-record form typed after a blank", UNE_FICHE, code_apres_un_blanc),
 ]

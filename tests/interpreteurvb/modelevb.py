@@ -1,5 +1,6 @@
 # The logical model of a generated project as the stories read it
-# (modele.json, written beside the project by the test that generates it),
+# (modele.json, written beside the project by the test that generates it,
+# or the driver's reading of the .MLD the project was generated from),
 # and the values a story types in each column: what it types, what the
 # base must then hold, what the form must show again. Everything a story
 # expects comes from here and from what it typed, never from the generated
@@ -10,7 +11,9 @@ import json
 import os
 import re
 import struct
+import subprocess
 
+from vbdao import MOTS_RESERVES_JET
 from vbvaleurs import Booleen, DateVB, Monnaie, Simple, locale, saisie_locale, vers_texte
 
 
@@ -24,7 +27,8 @@ def chiffres_reel(v):
     s = reel(v)
     for n in range(1, 10):
         t = "%.*g" % (n, s)
-        if reel(float(t)) == s:
+        # Rounded up past the largest Single, a text reads as none.
+        if abs(float(t)) <= 3.4028235e38 and reel(float(t)) == s:
             return float(t)
     return s
 
@@ -80,6 +84,30 @@ def nombre_lu(texte):
     return float(texte.replace(locale().decimale, "."))
 
 
+def ecrit_comme_cstr(texte, valeur):
+    """Whether the text of the number `valeur` is written as CStr writes
+    one: a minus for a negative alone, a digit before the locale's decimal
+    sign, an exponent of two digits or more after its sign."""
+    d = re.escape(locale().decimale)
+    signe = "-" if valeur < 0 else ""
+    return re.fullmatch(rf"{signe}\d+({d}\d+)?(E[+-]\d{{2,}})?", texte) is not None
+
+
+def double_montre(texte, valeur):
+    """Whether a text shows the Double `valeur` as the program writes one:
+    as CStr writes a number, in the fewest significant digits that read
+    back to it (17 at most)."""
+    return ecrit_comme_cstr(texte, valeur) and chiffres(texte) == chiffres(repr(valeur)) and nombre_lu(texte) == valeur
+
+
+def reel_montre(texte, valeur):
+    """Whether a text shows the Single `valeur` as the program writes one:
+    as CStr writes a number, in the fewest significant digits that read
+    back as the same Single (9 at most)."""
+    return ecrit_comme_cstr(texte, valeur) and chiffres(texte) == chiffres(repr(chiffres_reel(valeur))) and \
+        reel(nombre_lu(texte)) == valeur
+
+
 def date_tapee(jour, mois, annee):
     """A date as the user types it: as the running locale writes it."""
     return saisie_locale(f"{annee:04d}-{mois:02d}-{jour:02d}", locale())
@@ -115,10 +143,23 @@ class Table:
         return [c.nom for c in self.colonnes]
 
 
+def driver():
+    """The suite's driver of headless operations: ZO_DRIVER, else the one
+    the build folder of this source tree holds."""
+    chemin = os.environ.get("ZO_DRIVER") or os.path.join(
+        os.path.dirname(os.path.abspath(__file__)), "..", "..", "build", "tests", "driver", "driver")
+    if not os.access(chemin, os.X_OK):
+        raise FileNotFoundError(f"no driver at {chemin}: build it (scripts/construit.sh driver) or name it in "
+                                f"ZO_DRIVER")
+    return chemin
+
+
 class Modele:
-    def __init__(self, chemin):
-        with open(chemin, encoding="utf-8") as f:
-            d = json.load(f)
+    def __init__(self, chemin=None, d=None):
+        if d is None:
+            with open(chemin, encoding="utf-8") as f:
+                d = json.load(f)
+        self.donnees = d
         self.tables = [Table(t) for t in d["tables"]]
         # A column of a key keeps its name in the tables it migrates to:
         # it takes a key's values there too.
@@ -132,6 +173,19 @@ class Modele:
     @staticmethod
     def du_projet(dossier):
         return Modele(os.path.join(dossier, "modele.json"))
+
+    @staticmethod
+    def du_fichier_mld(chemin):
+        """The model of a logical model file as the project's own reader
+        reads it (the driver's vbmodele)."""
+        fait = subprocess.run([driver(), "vbmodele", chemin], capture_output=True)
+        if fait.returncode != 0:
+            raise ValueError(f"{chemin}: {fait.stderr.decode(errors='replace').strip()}")
+        return Modele(d=json.loads(fait.stdout))
+
+    def ecrit(self, chemin):
+        with open(chemin, "w", encoding="utf-8") as f:
+            json.dump(self.donnees, f, ensure_ascii=False, indent=1)
 
     def table(self, nom):
         return next((t for t in self.tables if t.nom.lower() == nom.lower()), None)
@@ -149,12 +203,29 @@ class Modele:
         return vues
 
     def referencantes(self, table):
-        """The tables whose rows may name a row of `table`: those that name
-        it, directly or through others, and carry its whole key (a row
-        naming a MESURE by its number alone names none of its CATEG)."""
-        cle = {c.lower() for c in self.table(table).cle}
-        return [t.nom for t in self.tables if table in self.referencees(t.nom)
-                and cle <= {c.nom.lower() for c in t.colonnes}]
+        """The tables whose rows name a row of `table`, which its Supprimer
+        checks: each carries its whole key as foreign keys (a row of LIGNE
+        names its COMMANDE, not the CLIENT of that COMMANDE; a row of a table
+        identified within a VILLE names the VILLE too), unless those columns
+        name another table keyed by the same columns (two tables keyed alike:
+        the columns name the first)."""
+        t = self.table(table)
+        cle = {c.lower() for c in t.cle}
+        out = []
+        for u in self.tables:
+            etrangeres = {c.nom.lower() for c in u.colonnes if c.etrangere}
+            if u is t or not cle & etrangeres:
+                continue
+            portee = cle <= etrangeres
+            # Its references of several columns (a key column of its own
+            # may carry a part: a call keyed within its quay names the
+            # berth of that quay).
+            composees = [(n.lower(), {c.lower() for c in cols}) for n, cols in u.references if len(cols) >= 2]
+            nommee = any(n == t.nom.lower() for n, _ in composees)
+            autre = any(n != t.nom.lower() and cols == cle for n, cols in composees)
+            if portee if len(cle) == 1 else nommee or portee and not autre:
+                out.append(u.nom)
+        return out
 
 
 # Three rows a story types in every table: each column of a type takes the
@@ -190,7 +261,8 @@ def texte_de(colonne, rang):
 def autre_valeur(colonne, j):
     """The j-th value (from 0) of a series no rank takes, for the keys of
     rows beyond the three ranks: what the user types, what the base
-    holds. A yes/no has no such value."""
+    holds. A yes/no, which has two values only, takes No and Yes in turn
+    (the other parts of its key tell its rows apart)."""
     t = colonne.type
     if t == "Char":
         lettres = "KLMNOPQRSTUVWXYZ"
@@ -201,6 +273,8 @@ def autre_valeur(colonne, j):
     if t == "Date":
         d = datetime.date(2001, 1, 1) + datetime.timedelta(days=j)
         return date_tapee(d.day, d.month, d.year), d.isoformat()
+    if t == "Bool":
+        return j % 2 == 1, -1 if j % 2 == 1 else 0
     raise ValueError(f"no other value for {colonne}")
 
 
@@ -335,6 +409,20 @@ def conforme(colonne, texte, valeur, version4=True, trois_d=False, saisie=False)
             return False
         return reel(lu) == valeur and chiffres(texte) <= chiffres(repr(chiffres_reel(valeur)))
     return texte == montre(colonne, valeur, version4, trois_d, saisie)
+
+
+def nom_sql(nom, vu):
+    """Whether `vu` names the field `nom` as Jet SQL takes it: between
+    square brackets when it is no plain name (a letter, then letters,
+    digits or "_") or a word Jet reserves; a plain one either way (the
+    program may bracket more words than Jet reserves)."""
+    simple = re.fullmatch(r"[^\W\d_]\w*", nom) and nom.upper() not in MOTS_RESERVES_JET
+    return vu == f"[{nom}]" or bool(simple) and vu == nom
+
+
+def sans_crochets(nom):
+    """A field's name as the user reads it between square brackets."""
+    return nom[1:-1] if nom.startswith("[") and nom.endswith("]") else nom
 
 
 def rangee_entiere(table, rang, autres=None):

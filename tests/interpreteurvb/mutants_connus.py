@@ -1,14 +1,18 @@
 # The mutants mutants.py does not count as missed: those equivalent to the
 # generated program (no user can tell them from it), each with why, and
-# those that wait for a story still to be written. Each row names its
-# mutants by their operator ("*" for any), a pattern of their file's name,
-# a pattern of their routine (None for any), a pattern the generated
-# line's text matches (searched, blanks at its ends left out) and, when
-# only some changes of that line are meant, a pattern of the change; so a
-# row outlives a regeneration that moves the line. A row may also ask for
-# the next line of code, the transaction kinds, a pattern the file holds
-# or lacks, or a question the project answers of the mutant (mutants.py,
-# Projet: code nothing reaches, a 3-D form, a grid...).
+# those that wait for a story or a behaviour of the interpreter still to
+# come, each naming what would show them. Each row names its mutants by
+# their operator ("*" for any), a pattern of their file's name, a pattern
+# of their routine (the whole name; "" for a form's description, ".*" only
+# for a row whose reason holds of its line wherever it stands), a pattern
+# the generated line's text matches (searched, blanks at its ends left
+# out) and, when only some changes of that line are meant, a pattern of
+# the change; so a row outlives a regeneration that moves the line. A row
+# may also ask for the next line of code, the line as the mutant has it,
+# the transaction kinds, a pattern the file holds or lacks, or a question
+# the project answers of the mutant (mutants_projet.Projet: a 3-D form, a
+# grid...), which reads no line of another routine. Code nothing of the
+# project reaches is no row: it is counted apart (mutants_bilan.py).
 
 import fnmatch
 import re
@@ -19,7 +23,7 @@ from dataclasses import dataclass
 class Connu:
     operateur: str
     fichiers: str
-    routine: str | None
+    routine: str  # fullmatched: "" the form's description
     texte: str
     changement: str | None
     pourquoi: str
@@ -27,31 +31,29 @@ class Connu:
     genres: frozenset | None = None  # the transaction kinds it holds in, None for all
     sans: str | None = None  # a pattern the file's text does not match
     avec: str | None = None  # a pattern the file's text matches
-    quand: str | None = None  # a question the project answers of the mutant (Projet.morte)
+    quand: str | None = None  # a question the project answers of the mutant (mutants_projet.Projet)
+    apres: str | None = None  # a pattern of the line as the mutant has it, blanks at its ends left out
+
+    def __post_init__(self):
+        if not isinstance(self.routine, str):
+            raise TypeError(f"the row \"{self.pourquoi}\" names no routine")
 
     def couvre(self, m, projet):
         return (self.operateur in ("*", m.operateur) and fnmatch.fnmatch(m.fichier.lower(), self.fichiers.lower())
-                and (self.routine is None or re.fullmatch(self.routine, m.routine, re.I) is not None)
+                and re.fullmatch(self.routine, m.routine, re.I) is not None
                 and re.search(self.texte, m.avant.strip()) is not None
                 and (self.changement is None or re.search(self.changement, m.quoi) is not None)
                 and (self.suivante is None or re.search(self.suivante, m.suivante) is not None)
                 and (self.genres is None or projet.genre in self.genres)
                 and (self.sans is None or re.search(self.sans, projet.texte(m.fichier)) is None)
                 and (self.avec is None or re.search(self.avec, projet.texte(m.fichier)) is not None)
+                and (self.apres is None or re.search(self.apres, m.apres.strip()) is not None)
                 and (self.quand is None or getattr(projet, self.quand)(m)))
 
 
 EQUIVALENTS = [
-    # Code no event of the project reaches: a form nothing shows (the query
-    # dialog beside no query screen, the search dialog beside no
-    # single-record screen), Enchaine where no command calls it, a routine
-    # of the module no screen needs (PartieCle$ without a slave screen,
-    # Cherche_Xlm without a query screen).
-    Connu("*", "*", None, r".", None,
-          "code nothing of the project reaches: no event of a form shown fires it, no routine reached calls it",
-          quand="morte"),
     # State nothing reads.
-    Connu("instruction", "*.frm", None, r"^Nouveau = (True|False)$", None,
+    Connu("instruction", "*.frm", r"Cde_(Nouv|Maj|Supp|Actu|Rech)_Click", r"^Nouveau = (True|False)$", None,
           "the global Nouveau is set and never read by the generated program"),
     # The Validate of a Data control that only looks rows up (a label's, the
     # references check's): no input is bound to it, so Save comes False
@@ -76,21 +78,17 @@ EQUIVALENTS = [
           "Else, which leaves Save True as its own case sets it"),
     Connu("format", "*.bas", r"SqlDate\$", r".", r'^"00" -> "0"$',
           "Jet reads a date literal's month and day alike with or without a leading zero"),
-    Connu("instruction", "*", None, r"^Exit (Sub|Function)$", None,
+    Connu("instruction", "*", r"Ctrl_Saisie|Ctrl_Supp|Cde_Maj_Click|Commande1_Click|M1[12]_Click",
+          r"^Exit (Sub|Function)$", None,
           "an Exit at the end of its routine: only End If and End Sub come after it", quand="fin_de_routine"),
     Connu("instruction", "*.frm", r"Cde_Rech_Click", r"^DoEvents$", None,
           "DoEvents once the search dialog is closed: no event waits"),
-    Connu("sql", "*.frm", None, r"SqlBooleen\$\(\w+\.Value\)", r"^SqlBooleen\$ -> Sql(Nombre|Reel)\$$",
+    Connu("sql", "*.frm", r"Cherche_Code\d+|Ctrl_Saisie|Ctrl_Supp|Enchaine", r"SqlBooleen\$\(\w+\.Value\)", r"^SqlBooleen\$ -> Sql(Nombre|Reel)\$$",
           "a 3-D check box's Value is -1 or 0, which SqlNombre$ and SqlReel$ write as Jet reads SqlBooleen$'s",
           quand="trois_d"),
     Connu("*", "*.frm", "Enchaine", r"^Param = ", None,
           "the key handed to a slave that never reads Param (it is called on no key of its master)",
           quand="param_ignore"),
-    Connu("instruction", "*", None, r"^Sablier$", None,
-          "the hourglass shows only while the routine runs, which ends showing the arrow all the same (Fleche, "
-          "which the stories check)"),
-    Connu("*", "*.bas", "Sablier", r".", None,
-          "the pointer Sablier sets shows only while a routine runs, which ends showing the arrow (Fleche)"),
     Connu("instruction", "*.frm", "Form_Load", r"^Fleche$", None,
           "Form_Activate, which follows, looks its lists up and ends on the arrow (Fleche) itself",
           avec=r"Sub Form_Activate \(\)\r\n\s+Ref_"),
@@ -112,17 +110,18 @@ EQUIVALENTS = [
           "a list holds each key once: no item after the one found matches"),
     Connu("instruction", "*.frm", "Ctrl_Saisie", r"^texte\d+\.Text = CVDate\(texte\d+\.Text\)$", None,
           "the date typed reaches its field as CVDate reads it either way: DAO converts the text alike"),
-    Connu("borne", "*.bas", r"ChiffresReel\$", r"^For L% = 1 To Len\(T\$\)$", r"^first value 1 [-+] 1$|^last value ",
-          "the loop always leaves by Exit For by its last digit (all of them read back as the same Single), and "
-          "no digit (L% = 0) reads back as a Single only for 0, which the first digit gives alike, and one digit "
-          "alone reads back only when it is the whole text, which its first two characters are too"),
+    Connu("borne", "*.bas", r"ChiffresReel\$", r"^For L% = 1 To Len\(T\$\)$", r"^first value 1 - 1$|^last value .* \+ 1$",
+          "the loop leaves by its last character at the latest (the whole text reads back as the Single); no "
+          "character (L% = 0) gives 0, or one unit of the place past the first digit, neither of them the Single "
+          "(0 is written \"0\", one character)"),
     Connu("litteral", "*.bas", r"PartieCle\$", r"^If P% = 0 Then$", r"^0 -> 1$",
           "a slave reads no more parts of a key than its master hands it: a tab is always found"),
-    Connu("sql", "*.frm", None, r"SqlNombre\$\(", r"^SqlNombre\$ -> SqlReel\$$",
+    Connu("sql", "*.frm", r"Cherche_\w+|Ctrl_Saisie|Ctrl_Supp|Cde_Maj_Click|Enchaine", r"SqlNombre\$\(", r"^SqlNombre\$ -> SqlReel\$$",
           "every number the line writes is an Integer column's, which a Single holds exactly",
           quand="nombres_entiers_courts"),
-    Connu("instruction", "*.frm", "Cde_Supp_Click", r"^(Ctrl_Supp|If Erreur Then Exit Sub)$", None,
-          "no table names the form's rows: Ctrl_Supp refuses nothing", sans=r"Suppression impossible"),
+    Connu("instruction", "*.frm", "Cde_Supp_Click", r"^If Erreur Then Exit Sub$", None,
+          "no table names the form's rows: Ctrl_Supp, which sets Erreur False first, refuses nothing",
+          sans=r"Suppression impossible"),
     Connu("instruction", "*.bas", r"OuiNon%", r"^OuiNon% = False$", None,
           "a Function returns False (0) when nothing is assigned to it"),
     Connu("*", "[gr]expr.frm", "Form_Load", r"^For j% = 0 To Fic\.Database\.TableDefs\.Count - 1$",
@@ -154,9 +153,15 @@ EQUIVALENTS = [
     Connu("garde_null", "*.frm", r"Cherche_\w+", r"^If IsNull\(", None,
           "DoubleTexte$, which the Else calls, writes a Null as an empty text too (IsNumeric(Null) is False)",
           quand="sinon_sans_null"),
-    Connu("*", "*.frm", r"Cherche_\w+", r".", None,
+    Connu("*", "*.frm", r"Cherche_\w+", r".", r"^(?!field |control |column |table )",
           "a part of the key is never Null: its guard and the empty cell it writes are never reached",
           quand="garde_de_cle"),
+    Connu("*", "*.frm", r"Cherche_\w+", r".", r"^(?!field |control |column |table )",
+          "a column the listing's query asks equal to a value is never Null in the rows it lists: its guard and "
+          "the empty cell it writes are never reached", quand="garde_de_filtre"),
+    Connu("*", "*.frm", "grille_Click", r"^Texte\d+ = 0$", None,
+          "a yes/no cell holds 1 or 0 (a yes/no is never Null): the branch of a cell that holds neither is never "
+          "taken", quand="apres_test_oui_non"),
     Connu("litteral", "*.frm", "Form_Load", r"^grille\.ColAlignment\(\d+\) = 0$", None,
           "the column it leaves keeps its default, left (0), and the one it reaches is set again after, or left "
           "already", quand="alignement_sans_effet"),
@@ -172,17 +177,26 @@ EQUIVALENTS = [
     Connu("instruction", "*.frm", "grille_Click", r"^On Error Resume Next$", None,
           "rows are listed only once a key is chosen, which opens the inputs: the first takes the focus without "
           "error", genres=frozenset({"grid"}), quand="grille"),
-    Connu("*", "*.frm", r"Cherche_\w+", r'^If Len\(Trim\$\(Texte\d+\)\) = 0 then Texte\d+ = "0"$', r"^(?!0 -> 1$)",
+    Connu("*", "*.frm", r"Cherche_\w+", r'^If Len\(Trim\$\(Texte\d+\)\) = 0 then Texte\d+ = "0"$',
+          r"^(?!0 -> 1$|= -> (<>|>|>=)$)",
           "the rows of a key are listed only once it is chosen or typed (Len > 0): the guard is never met",
           genres=frozenset({"grid"}), quand="grille"),
+    Connu("*", "*.bas", r"DoubleTexte\$|ChiffresDouble\$|ChiffresRelus\$|SqlDouble\$|ReelTexte\$|ChiffresReel\$|SqlReel\$",
+          r".", None,
+          "no value of the routine's type reaches it: the model has no column of that type, or the project's "
+          "report screens write out only their first fields, none of that type", quand="type_jamais_ecrit"),
+    Connu("nom", "*.frm", "Ctrl_Saisie", r"^If (texte\d+)\.Visible And \1\.Enabled Then \1\.SetFocus$", None,
+          "the key input a message of an empty key names is hidden only on a stored record, whose key is never "
+          "empty: whichever input's Visible is read, the one shown is given the focus",
+          apres=r"^If (?!texte\d+\.Visible)\w+\.Visible And ", quand="saisie_de_cle_exigee"),
+    Connu("garde_null", "*.frm", "Charge_Box", r"^If Not IsNull\(Reference\.Recordset\(0\)\) Then$", None,
+          "the report screen lists its table's first field, a part of its key: never Null", quand="tete_de_cle"),
     # Errors that cannot arise where they are trapped.
     Connu("instruction", "*.frm", r"Cde_\w+_Click", r"^On Error Resume Next$", None,
           "the focus goes to the first field left open, which shows and is enabled: SetFocus raises nothing",
           suivante=r"^\w+\.SetFocus$"),
     Connu("instruction", "*.frm", r"Cde_Quit_Click", r"^On Error Resume Next$", None,
           "Unload raises nothing there: the Data control's Validate (PasMaj) saves nothing on Unload"),
-    Connu("litteral", "*.frm", "(MDI)?Form_Activate", r"String\$\(255, 0\)", r"^255 -> 25[46]$",
-          "the .ini's values are far shorter than the 253 characters either buffer takes"),
     Connu("instruction", "*.bas", r"SqlTexte\$", r'^R\$ = ""$', None,
           "R$ is the function's own variable (Dim), empty at each call"),
     # Null guards where no Null comes.
@@ -190,9 +204,75 @@ EQUIVALENTS = [
           "SqlTexte$ is given texts only (an input's Text, a part of a key handed over), never Null"),
     Connu("garde_null", "*.bas", r"OuiNon%|SqlBooleen\$", r'Trim\$\("" & Valeur\)', None,
           "SqlBooleen$ and OuiNon% are given a check box's Value or a part of a key handed over, never Null"),
-    # The module's routines: lines whose work is already done.
-    Connu("instruction", "*.bas", r"SqlTexte\$", r'^R\$ = ""$', None,
-          "R$ is a local string, empty at each call"),
+    # The Real and Double routines: what their callers never meet.
+    Connu("instruction", "*.bas", r"Chiffres(Reel|Double|Relus)\$", r'^Chiffres(Reel|Double|Relus)\$ = ""$', None,
+          "a String Function returns \"\" when nothing is assigned to it"),
+    Connu("instruction", "*.bas", r"Chiffres(Reel|Double)\$", r"^If IsNumeric\(Valeur\) = False Then Exit Function$",
+          None, "CSng or CDbl of what is no number raises 13, which the On Error set just before sends to the end, "
+          "returning \"\" alike"),
+    Connu("instruction", "*.bas", r"Chiffres(Reel|Double)\$", r'^(E\$ = ""|X% = 0|Signe\$ = "")$', None,
+          "the routine's own variable (Dim), empty or 0 at each call"),
+    Connu("instruction", "*.bas", r"Chiffres(Reel|Double|Relus)\$", r"^Resume Fin(Reel|Double|Relus)$", None,
+          "End Function, which follows, ends the handling of the error and returns what the function holds, as "
+          "the Exit Function after the label does"),
+    Connu("instruction", "*.bas", r"ChiffresDouble\$", r"^On Error GoTo PasDouble$", None,
+          "a number IsNumeric takes raises no error in ChiffresDouble$: its sums stay within a Double, and "
+          "ChiffresRelus$ traps its own"),
+    Connu("instruction", "*.bas", r"ChiffresDouble\$", r"^Exit Function$", None,
+          "after FinDouble, reached only by the Resume of an error that never comes (a pass always finds digits "
+          "that read back, and none raises an error)", suivante=r"^PasDouble:$"),
+    Connu("instruction", "*.bas", r"ChiffresDouble\$", r"^Exit Function$", None,
+          "the second pass, once the first found digits, finds none with the exponent the first shifted, and "
+          "changes nothing", quand="dans_boucle"),
+    Connu("litteral", "*.bas", r"Chiffres(Reel|Double)\$", r"^If P% > 0 Then$", r"^0 -> 1$",
+          "Str$ writes no number beginning with its exponent's E; one beginning with its point (.3) read without "
+          "the point cut is scaled by ten from .3 instead, to the same digits and exponent",
+          suivante=r"^(E\$ = |X% = X% - Len\(T\$\) \+ P%$)"),
+    Connu("*", "*.bas", r"ChiffresReel\$", r"^T\$ = Left\$\(T\$, P% - 1\)$", None,
+          "the loop leaves by the ninth digit at the latest, and Val stops at an E: a character more or fewer at "
+          "the end of Str$'s 15 digits, or the exponent left after them, changes no digit it reads"),
+    Connu("comparaison", "*.bas", r"ChiffresReel\$", r"^If L% < P% Then$", r"^< -> <=$",
+          "at the point itself the prefix is the one before it, tried already"),
+    Connu("comparaison", "*.bas", r"ChiffresReel\$", r"^If D < 0 Then U = -U$", r"^< -> <=$",
+          "a prefix of 0 (a sign alone, or the 0 before the point) rounded towards the sign instead finds only a "
+          "text the next prefix finds too"),
+    Connu("comparaison", "*.bas", r"ChiffresReel\$", r"^If Abs\(Val\(Str\$\(D \+ U\) \+ E\$\)\) <= 3\.402823466E\+38 Then$",
+          r"^<= -> <$", "a prefix rounded up has 9 digits at most: never the 10 of 3.402823466E+38"),
+    Connu("comparaison", "*.bas", r"ChiffresDouble\$", r"^If A > 1\.79769313486231E\+308 Then ", r"^> -> >=$",
+          "Str$ of 1.79769313486231E+308 is that very text"),
+    Connu("comparaison", "*.bas", r"ChiffresDouble\$", r"^Do While S < 1E\+14$", r"^< -> <=$",
+          "S, Str$'s 15 digits, is 1E+14 only when they are a 1 and zeros, which scaled once more give the same "
+          "digits with the exponent one lower"),
+    Connu("borne", "*.bas", r"ChiffresDouble\$", r"^For L% = 1 To 2$", r"^(first value 1 - 1|last value 2 \+ 1)$",
+          "15 digits (L% = 0) never read back once Str$'s, the nearest, did not; 17 always do: L% = 3 never comes"),
+    Connu("arithmetique", "*.bas", r"ChiffresDouble\$", r"^J = Int\(", r"^\+ -> -$",
+          "the estimate one lower: a candidate of the run of those that read back is still found around it, and "
+          "the run is extended to its ends, whose middle is kept"),
+    Connu("borne", "*.bas", r"ChiffresDouble\$", r"^For K% = 0 To 6$", r"^(first value 0 - 1|last value 6 \+ 1)$",
+          "a candidate more around the estimate: the run found is extended to its ends the same"),
+    Connu("arithmetique", "*.bas", r"ChiffresDouble\$", r"^J1 = J \+ ", r"^(\+ -> -|\\ -> /|\* -> /|Mod -> \\)$",
+          "the candidates tried around the estimate in another order or step: one of the run of those that read "
+          "back is found within the first two, and the run is extended to its ends the same"),
+    Connu("litteral", "*.bas", r"ChiffresDouble\$", r"^J1 = J \+ ", None,
+          "the candidates tried around the estimate in another order or step: one of the run of those that read "
+          "back is found within the first two, and the run is extended to its ends the same",
+          apres=r"\(K% \+ 0\)|\\ 3\)"),
+    Connu("*", "*.bas", r"ChiffresDouble\$", r"^If K% <= 6 Then$", r"^(<= -> <|6 -> 5)$",
+          "a candidate of the run is found within the first two tried: K% never reaches 6"),
+    Connu("*", "*.bas", r"ChiffresDouble\$", r'^(Do While Right\$\(C\$, 1\) = "0"|C\$ = Left\$\(C\$, Len\(C\$\) - 1\)'
+          r"|X% = X% \+ 1)$", r"^(?!= -> <>$)",
+          "the middle of the run never ends with 0: it would be a text of fewer digits, found by the pass before"),
+    Connu("*", "*.bas", r"ChiffresDouble\$", r'^If P% < 0 Then T\$ = T\$ \+ "-" Else T\$ = T\$ \+ "\+"$', r"^(< -> <=|0 -> 1)$",
+          "an exponent of 0 is never written: Str$ writes a number from 1 to 10 without one"),
+    Connu("*", "*.bas", r"ChiffresRelus\$", r'^(Q = Int\(J / 10 \^ L%\)|C\$ = Format\$\(S \+ Q, "0"\) )',
+          r'^(10 -> (9|11)|"0" -> "")$',
+          "the carry into Str$'s digits of a candidate: one of the run is always found without it, and the text "
+          "a candidate writes is read back by Val before it is kept"),
+    Connu("instruction", "*.bas", r"(Reel|Double)Texte\$", r'^(Reel|Double)Texte\$ = "" & Valeur$', None,
+          "it is given a Real or Double field's value: a number, whose digits it writes, or Null, which \"\" & "
+          "writes as \"\", the function's own default"),
+    Connu("*", "*.bas", r"DoubleTexte\$", r"^If P% > 0 Then T\$ = Left\$\(T\$, P% - 1\) ", r"^(> -> >=|0 -> 1)$",
+          "ChiffresDouble$'s digits of more than 15 always hold their point after their first character"),
     Connu("instruction", "*.bas", r"NombreValide%", r"^NombreValide% = False$", None,
           "a Function returns False (0) when nothing is assigned to it"),
     Connu("instruction", "*.bas", r"NombreValide%", r"^If IsNumeric\(Valeur\) = False Then Exit Function$", None,
@@ -214,11 +294,16 @@ EQUIVALENTS = [
     Connu("instruction", "*.bas", r"NomSql\$", r"^Exit Function$", None,
           "the loop left open sets the same bracketed name again on each later character, and the list's test "
           "after it sets it once more"),
-    Connu("*", "*.bas", r"NomSql\$", r'^(M\$ = M\$ \+ "|M\$ = " "$|If InStr\(M\$, )', None,
+    Connu("*", "*.bas", r"NomSql\$", r'^(M\$ = M\$ \+ "|M\$ = " "$)', None,
           "no column of the model is named by a word Jet reserves among those the line concerns: the search "
           "dialog's criterion names the column the same to Jet bare or between brackets (only Access's own "
           "words, such as Name or Type, lose the brackets shown in the criterion)",
           quand="mots_sql_sans_colonne_reservee"),
+    Connu("litteral", "*.bas", r"NomSql\$", r'^If InStr\(M\$, " " \+ UCase\$\(Nom\) \+ " "\) > 0 Then ', r"^0 -> 1$",
+          "the list begins with a blank: a word is never found at its first character"),
+    Connu("instruction", "*.bas", r"NomSql\$", r'^If InStr\(M\$, " " \+ UCase\$\(Nom\) \+ " "\) > 0 Then ', None,
+          "no column of the model is named by a word Jet reserves: the search dialog's criterion names each the "
+          "same to Jet bare or between brackets", quand="sans_colonne_reservee"),
     Connu("*", "*.bas", r"NomSql\$", r'^(For I% = 1 To Len\(Nom\)|If Not \(C\$ Like |NomSql\$ = "\[" \+ Nom)', None,
           "every column of the model is named by letters and digits, a letter first: Jet reads each alike bare "
           "or between brackets, and a name typed in the dialog that names no column is refused either way",
@@ -229,12 +314,9 @@ EQUIVALENTS = [
           quand="sans_nom_entre_crochets"),
     Connu("comparaison", "gexpr.frm", "Form_Load", r"^If j% < Fic\.Database\.TableDefs\.Count Then$", r"^< -> <=$",
           "the loop before leaves at the table searched, which is always there: j% never reaches the count"),
-    Connu("litteral", "*.frm", None, r"^MaxLength\s*=", None,
-          "a hidden input that only code fills (from the list beside it): MaxLength limits only what a user "
-          "types", quand="saisie_cachee"),
-    Connu("instruction", "*.frm", "Ctrl_Saisie", r"^trouvé = False$", None,
-          "trouvé is declared nowhere: a Variant of the routine, Empty at each call, which equals False",
-          quand="premiere_affectation"),
+    Connu("litteral", "*.frm", "", r"^MaxLength\s*=", None,
+          "a hidden input that only code fills, from the list beside it of values of its column's width: one "
+          "more character cuts none of them", quand="saisie_cachee_plus_un"),
     Connu("instruction", "*.frm", r"Cde_(Actu|Rech)_Click", r"^Texte\d+\.Enabled = False$", None,
           "the Refresh that comes after fires Validate, which disables the same key check box",
           avec=r"_Validate \(Action As Integer, Save As Integer\)\r\n    If Action <> 5 Then\r\n"
@@ -242,6 +324,47 @@ EQUIVALENTS = [
     Connu("instruction", "*.frm", r"Ref_\w+", r"^Fleche$", None,
           "the next list's lookup, which Form_Activate calls after it, shows the hourglass again and ends on the "
           "arrow", quand="liste_suivie"),
+    # The slips of a VB programmer that change nothing a user sees.
+    Connu("ordre", "*.frm", r"[Tt]exte\d+_Change", r"^texte\d+\.Text = UCase\$\(Trim\$\(texte\d+\.Text\)\)$", None,
+          "the Text set fires Change again, which sets SelStart at the end after it either way"),
+    Connu("nom", "*.frm", "Form_Load", r"^Texte1\.text = Param$", None,
+          "nothing of the project sets Param: the report screen opens from its menu only, Param empty as both "
+          "bounds", quand="param_jamais_donne"),
+    Connu("evenement", "gexpr.frm", "Form_Load", r"^Sub Form_Load \(\)$", r"Form_Activate$",
+          "the search dialog is shown modally once per search: Activate follows Load before any user action, "
+          "and no other form becomes active while it shows"),
+    Connu("ordre", "*.frm", r"Form_Load|Dim_Cols", r"^grille\.Col(Alignment|Width)\(\d+\) = ", None,
+          "ColAlignment and ColWidth name their column: set before or after another property of the grid alike"),
+    Connu("ordre", "*.frm", r"Form_Load|Dim_Cols", r"^grille\.", None,
+          "ColAlignment and ColWidth name their column: set before or after another property of the grid alike",
+          suivante=r"^grille\.Col(Alignment|Width)\(\d+\) = "),
+    Connu("ordre", "*.frm", r"Form_Load|Ref_\w+", r"^\w+\.(DatabaseName|Connect|RecordSource) = ", None,
+          "properties of a Data control read at its next Refresh: set in either order before it",
+          suivante=r"^\w+\.(DatabaseName|Connect|RecordSource) = "),
+    Connu("ordre", "*.frm", r"M1[12]_Click", r"^dial\.\w+ = ", None,
+          "the common dialog's properties are read when Action shows the box: set in either order before it",
+          suivante=r"^dial\.\w+ = "),
+    Connu("nom", "*.frm", "Ctrl_Saisie", r"^If texte\d+\.Visible And texte\d+\.Enabled Then texte\d+\.SetFocus$", None,
+          "the inputs of a key's parts show and are enabled together: one's state is the other's",
+          quand="entrees_de_cle"),
+    Connu("*", "*.frm", r"Cde_(Maj|Aband)_Click", r"^(\w+\.(Enabled|Visible|text|caption) = |Init_val$|grille\.RemoveItem|"
+          r"Do Until grille\.Rows = 2$|Loop$)", None,
+          "a slave grid closes right after (Cde_Quit_Click, the routine's last call): what the form shows then is "
+          "seen by nobody", quand="esclave_ferme"),
+    Connu("ordre", "gexpr.frm", "Form_Load", r'^operande\.AddItem "Between"$', None,
+          "the first item the list's Text is given is \"=\" whether the last is added before or after"),
+    Connu("nom", "*.frm", r"Form_Load|Ref_\w+", r"^References\.DatabaseName = DBName\$$", None,
+          "every Data control of the form is given the same base: the one named instead holds it already, and "
+          "the one meant holds it from Form_Load and each lookup (Ref_) again"),
+    Connu("nom", "*.frm", r"Cde_(Actu|Rech)_Click", r"^(clef0|Clef0_\d+|Etiquette\d+)\.Visible = True$", None,
+          "the Refresh that comes after fires Validate, which shows the key's labels the same way, and the label "
+          "named instead shows already"),
+    Connu("nom", "*.frm", "", r'^DataField\s*=', None,
+          "a key's label, whose caption Reposition sets from the key's input after the Data control fills it",
+          quand="libelle_de_cle"),
+    Connu("nom", "*.frm", "", r'^RecordSource\s*=', None,
+          "a Data control whose RecordSource the code sets before each of its Refresh: the description's is never "
+          "read", quand="source_posee"),
     # The query screens.
     Connu("*", "*.frm", "FicSauvé", r"^FicSauvé = [067]$", None,
           "the callers of FicSauvé read only whether it is 2 (Annuler): the other answers, or none (0), go alike"),
@@ -259,7 +382,7 @@ EQUIVALENTS = [
     Connu("instruction", "rexpr.frm", "Commande3_Click", r"^(Sel|Expr)\$ = ", None,
           "Garder leaves the dialog open, and nothing else it offers reads Expr$ or Sel$ before Chercher or "
           "Effacer sets them (Sel$ still holds the condition the dialog opened with)"),
-    Connu("*", "rexpr.frm", "Form_Load", r"^If Dep% = 0 Then Exit For$", None,
+    Connu("instruction", "rexpr.frm", "Form_Load", r"^If Dep% = 0 Then Exit For$", None,
           "the condition read back is one Construit wrote: a field and an operator are each followed by one "
           "blank, never by the end of the text or a second blank; a value too (the text ends with one), and an "
           "empty value read as empty or left out leaves the row empty alike",
@@ -283,9 +406,6 @@ EQUIVALENTS = [
     Connu("instruction", "*.frm", r"M1[12]_Click", r"^Exit Sub$", None,
           "the handler after it only closes file #1, which nothing holds open there, and shows the arrow again",
           suivante=r"^Fin(Ouvrir|Enregistrer):$"),
-    Connu("instruction", "*.frm", "M12_Click", r"^(Close #1|Fleche)$", None,
-          "the save fails only when its box is cancelled, before Sablier and before FicEnregistrer opens its file "
-          "(the box gives a name in a folder that exists)", quand="gestion_erreur"),
     Connu("instruction", "*.frm", "Commande1_Click", r"^Err = 0$", None,
           "the On Error Resume Next just before sets Err to 0 already", quand="ecran_requete"),
     Connu("instruction", "*.bas", "Cherche_Xlm", r"^Resume FinMacro$", None,
@@ -295,35 +415,64 @@ EQUIVALENTS = [
           "which Form_Activate calls before any user action; nothing reads it in between nor changes it after",
           avec=r"(?s)^(?=.*Sub Form_Load \(\)\r\n(?:    [^\r\n]*\r\n)*?    References\.DatabaseName = DBName\$\r\n)"
                r"(?=.*Sub Ref_\w+ \(\)\r\n(?:    [^\r\n]*\r\n)*?    References\.DatabaseName = DBName\$\r\n)"),
-    # The settings as the generation writes them.
-    Connu("instruction", "*.frm", None, r"^\w+\.Connect = Connect\$$", None,
-          "the .ini the generation writes holds an empty Connect, as every Data control's own"),
 ]
 
 # Survivors that a story or a behaviour of the interpreter still to come
 # will catch, named in the reason. A sample leaves them to the whole run,
 # which says when every mutant of a row is caught: the row may go.
 ATTENDUS = [
+    Connu("litteral", "*.frm", "Dim_Cols", r"^grille\.ColWidth\(\d+\) = ", None,
+          "interpreter: a grid's column widths are not laid out (the look of the forms, left out): a column left "
+          "at its default width would show it"),
+    # The invariants every model has (the stories that check what else a
+    # change moved are still to come).
+    Connu("position", "*.frm", r"Enchaine", r"^\w+\.Recordset\.Bookmark = \w+\.Recordset\.LastModified$",
+          r"-> \w+\.Recordset\.MoveLast$",
+          "stories: a new record stored by the call to another form, first in its key's order, shown (Jet 3 "
+          "places it there, where MoveLast finds another; Valider's own is caught)"),
+    Connu("position", "*.frm", r"Cde_\w+_Click|Enchaine", r"^\w+\.(Refresh|Recordset\.\w+( = .*)?)$", None,
+          "stories: the screen after Valider, Supprimer, Nouveau or Annuler shows the record the program means "
+          "(another record shown, the same rows stored)"),
+    Connu("*", "*.frm", r"Ctrl_\w+|Cherche_\w+|Charge_Box|Cde_Maj_Click|Enchaine", r".", r"^column |^\d+ -> \d+$",
+          "stories: each part of a key of one type given its own value (the stories give every part of one type the "
+          "same value, so that a part read for another goes unseen)", quand="parties_de_meme_type"),
+    # What the interpreter does not observe.
+    Connu("instruction", "*", ".*", r"^Sablier$", None,
+          "interpreter: the pointer a user sees while a routine runs is not recorded, only the one it ends on "
+          "(a story would see the hourglass while a list is looked up, a record saved or a query exported)"),
+    Connu("*", "*.bas", "Sablier", r".", None,
+          "interpreter: the pointer a user sees while a routine runs is not recorded, only the one it ends on"),
+    Connu("instruction", "*.frm", "M12_Click", r"^(Close #1|Fleche)$", None,
+          "interpreter: a save that fails once its file is open (a full disk, a file another program locks) "
+          "leaves it open and the hourglass shown; the interpreter makes no file fail to write, so only the "
+          "cancelled box, which comes before both, reaches the handler", quand="gestion_erreur"),
+    Connu("*", "*.frm", ".*", r"^\w+\.Connect = Connect\$$", None,
+          "interpreter: a Data control's Connect is not followed (an .ini naming another Connect, a dBase or "
+          "Paradox base, would show it: the generation writes an empty one)"),
+    Connu("litteral", "*.frm", "(MDI)?Form_Activate", r"String\$\(255, 0\)", r"^255 -> 25[46]$",
+          "stories: a value of the .ini as long as the buffer (a base's path of 254 characters), which a buffer "
+          "of 255 reads whole and one of 254 cuts"),
     # The interpreter.
     Connu("*", "*.frm", "MDIForm_Activate", r".", None,
           "interpreter and stories: the Connect the .ini gives (empty, as its setup writes it) reaches the Data "
           "controls, whose Connect the interpreter does not follow; no story starts the spreadsheet it names; a "
           "key read twice (DataBase, a buffer of 255) reads the same whichever read comes first"),
-    Connu("*", "*.frm", r"\w+_Click", r"\.Arrange\b", None,
+    Connu("*", "*.frm", r"MO_Click", r".", None,
           "interpreter and stories: the window menu of the start form (cascade, tile, icons) lays no window out"),
-    Connu("litteral", "*.frm", None, r"^MaxLength\s*=", None,
+    Connu("litteral", "*.frm", "", r"^MaxLength\s*=", None,
           "interpreter: a number's masked input shows its field through its format (-32 768), the longest text "
           "its MaxLength holds; the interpreter leaves formats out", quand="saisie_masquee"),
-    Connu("instruction", "*.frm", r"Ref_\w+", r"^(SavBox\$ = Box\d+|Box\d+ = SavBox\$)$", None,
+    Connu("*", "*.frm", r"Ref_\w+", r"^(SavBox\$ = Box\d+|Box\d+ = SavBox\$)$", r"^(?!control )",
           "interpreter: Activate comes again when a form becomes active again, refilling its lists, which must "
           "keep the value chosen; the interpreter fires it once, on a list still empty"),
-    Connu("comparaison", "*.bas", r"NombreValide%", r"^If D = 0 Or Abs\(D\) <= Pas Then Exit Function$", r"^<= -> <$",
-          "interpreter: a number's masked input shows it through its format once left, so 0,5 in an Integer "
-          "reaches Valider as 1; only Valider pressed by Entrée, the focus still in the input, sends it "
-          "as typed, and no story presses Entrée"),
     Connu("instruction", "*.frm", r"Cherche_Code\d+", r'^If Len\(Trim\$\(Texte\d+\)\) = 0 then Texte\d+ = ("0"|" ")',
           None, "stories: an input of a reference emptied shows 0 (a number) or a blank (a text)"),
-    Connu("litteral", "*.frm", None, r"^MaxLength\s*=", None,
+    Connu("litteral", "*.frm", "", r"^MaxLength\s*=", None,
+          "stories: a Currency's longest text (its sign, 15 digits and 4 decimals, 21 characters) typed and shown "
+          "again, and one character more; NombreValide% takes no Currency beyond 922337203685477 and a Double "
+          "holds no 4th decimal of a number that large, so the story needs a Currency kept as Jet keeps it",
+          quand="saisie_monnaie"),
+    Connu("litteral", "*.frm", "", r"^MaxLength\s*=", None,
           "stories: the fields a transaction adds to its table's (a text of 10, a yes/no, an Integer)",
           quand="champ_ajoute"),
     Connu("*", "*.frm", r"Form_Load|Commande1_Click",
@@ -334,13 +483,14 @@ ATTENDUS = [
           "interpreter: the report tool's errors (a report file it cannot read) and VB's texts of them, in French "
           "on the users' Windows", quand="ecran_edition"),
     # Stories over every screen of a kind.
-    Connu("*", "*.bas", r"ChiffresDouble\$|DoubleTexte\$|ChiffresRelus\$|SqlDouble\$", r".", None,
-          "stories: Doubles of every number of digits and exponent typed, shown again and kept"),
+    Connu("format", "*.bas", r"ChiffresDouble\$", r'^T\$ = T\$ \+ Format\$\(Abs\(P%\), "00"\)$', None,
+          "stories: a grid's Doubles of each number of digits and exponent (the story of Doubles of every form runs "
+          "on single-record forms; an export or a report writes a Double of 16 or 17 digits with an exponent of "
+          "one digit nowhere)", genres=frozenset({"grid", "master and slave", "query", "report"})),
+    Connu("*", "*.bas", r"ChiffresDouble\$", r"^(Do While ChiffresRelus\$\(S, J[12] [-+] 1|J[12] = J[12] [-+] 1$)", None,
+          "stories: which of the texts of the fewest digits that read back as a Double is shown (the program "
+          "shows the middle of their run; the stories take any of them)"),
     # What the grid stories do not see yet.
-    Connu("*", "*.frm", None, r".", None,
-          "stories: a slave grid's rows added, changed and deleted through its inputs, each field refused (the "
-          "grid stories run on the grid screens of a project of grids)", genres=frozenset({"master and slave"}),
-          quand="grille"),
     Connu("*", "*.frm", "grille_Click",
           r"^grille\.(HighLight|SelStartRow|SelEndRow|SelStartCol|SelEndCol|Row) = |^If grille\.SelStartRow = 0 ",
           None, "interpreter: a grid's selection (the row highlighted) is not drawn, and no story clicks its header "
@@ -349,7 +499,8 @@ ATTENDUS = [
           "stories: a grid screen's height on opening (5000 twips, 4980 designed)", quand="grille"),
     Connu("*", "*.frm", r"Cherche_Code\d+", r".", None,
           "stories: the labels of a grid's references as a row is typed, clicked, abandoned, stored", quand="grille"),
-    Connu("instruction", "*.frm", None, r'^(\w+\.caption = ""|Cherche_Code\d+)$', None,
+    Connu("instruction", "*.frm", r"Box\d+_Click|Texte\d+_Change|Cde_\w+_Click|grille_Click|Cherche_\w+",
+          r'^(\w+\.caption = ""|Cherche_Code\d+)$', None,
           "stories: the labels of a grid's references as a row is typed, clicked, abandoned, stored", quand="grille"),
     Connu("instruction", "*.frm", r"Box\d+_Click", r"^Texte\d+\.text = Box\d+$", None,
           "stories: the labels of a grid's references as a row is typed, clicked, abandoned, stored (a list's "
@@ -376,7 +527,7 @@ ATTENDUS = [
     Connu("instruction", "*.frm", r"Texte\d+_Change", r"^Box\d+\.text = Texte\d+$", None,
           "stories: the key's list, which only its own Click and Ctrl_Saisie write the hidden input of, read "
           "after every action", quand="grille"),
-    Connu("litteral", "*.frm", None, r"^grille\.RemoveItem 2$", r"^2 -> 1$",
+    Connu("litteral", "*.frm", r"Cde_Aband_Click|Cde_Maj_Click|Cherche_\w+", r"^grille\.RemoveItem 2$", r"^2 -> 1$",
           "interpreter: whether a row's height goes with it when RemoveItem takes the empty first line (the last "
           "row left then in its place, 1 twip high, or shown)", quand="grille"),
     Connu("*", "*.frm", r"Commande1_Click|Curseur|Cherche_Fichier",

@@ -16,14 +16,17 @@
 #   format        a format string of Format$ changed
 #   pasmaj        a Save = True / False of a Validate handler flipped
 #   transaction   BeginTrans, CommitTrans or Rollback removed
+# and those of mutations_vb.py (a name swapped, a move replaced, a
+# statement moved, an event changed, a message changed).
 
 import re
 from dataclasses import dataclass
 
+from mutations_vb import OPERATEURS_VB, Noms, evenement, mutations_vb_ligne, noms_description, ordre
 from vblangage import coupe_commentaire
 
 OPERATEURS = ("instruction", "comparaison", "arithmetique", "litteral", "borne", "garde_null", "sql", "format",
-              "pasmaj", "transaction")
+              "pasmaj", "transaction") + OPERATEURS_VB
 
 
 @dataclass(frozen=True)
@@ -37,6 +40,7 @@ class Mutant:
     apres: str  # the line as the mutant has it
     quoi: str  # the change, in a few words
     suivante: str = ""  # the next line of code, blanks at its ends left out
+    autres: tuple = ()  # other lines changed: (line, as generated, as the mutant has it)
 
     @property
     def nom(self):
@@ -400,14 +404,27 @@ def mutants_du_fichier(nom, texte):
     """The mutants of a module or form's text (lines split at CR LF)."""
     lignes = texte.split("\r\n")
     code = debut_du_code(lignes)
-    # The form's description: each MaxLength off by one.
+    noms = Noms(lignes, code)
+    # The form's description: each MaxLength off by one, each DataField
+    # and RecordSource naming another field or table.
+    controles = []  # the DataSource of each control open
     for n, l in enumerate(lignes[:code], 1):
+        s = l.strip()
+        if re.match(r"Begin\s", s):
+            controles.append("")
+        elif s == "End" and controles:
+            controles.pop()
+        elif (d := re.match(r'DataSource\s*=\s*"([^"]*)"', s)) and controles:
+            controles[-1] = d[1]
         m = re.match(r"(\s*MaxLength\s*=\s*)(\d+)(\s*)$", l)
         if m:
             v = int(m.group(2))
             for rang, autre in enumerate((w for w in (v - 1, v + 1) if w >= 0), 1):
                 yield Mutant("litteral", nom, n, rang, "", l, f"{m.group(1)}{autre}{m.group(3)}",
                              f"MaxLength {v} -> {autre}")
+        for rang, (operateur, apres, quoi, _) in enumerate(noms_description(l, noms, controles[-1] if controles
+                                                                            else ""), 1):
+            yield Mutant(operateur, nom, n, rang, "", l, apres, quoi)
     routine = ""
     suivantes = {}
     prochaine = ""
@@ -415,10 +432,14 @@ def mutants_du_fichier(nom, texte):
         suivantes[n] = prochaine
         if lignes[n - 1].strip():
             prochaine = lignes[n - 1].strip()
+    analyses = [None] * code + [Ligne(coupe_commentaire(l)) for l in lignes[code:]]
+    routines = {a.entete.lower() for a in analyses if a is not None and a.genre == "entete"}
     for n, l in enumerate(lignes[code:], code + 1):
-        analyse = Ligne(coupe_commentaire(l))
+        analyse = analyses[n - 1]
         if analyse.genre == "entete":
             routine = analyse.entete
+            for rang, (operateur, apres, quoi, autres) in enumerate(evenement(l, noms, routines), 1):
+                yield Mutant(operateur, nom, n, rang, routine, l, apres, quoi, suivantes[n], autres)
             continue
         if analyse.genre == "fin_routine":
             routine = ""
@@ -426,11 +447,12 @@ def mutants_du_fichier(nom, texte):
         if not routine:
             continue
         rangs = {}
-        for operateur, apres, quoi in mutations_ligne(l):
-            if apres == l:
+        vb = mutations_vb_ligne(l, noms, analyse.j) + ordre(n, lignes, analyses)
+        for operateur, apres, quoi, autres in [(o, a, q, ()) for o, a, q in mutations_ligne(l)] + vb:
+            if apres == l and not autres:
                 continue
             rangs[operateur] = rangs.get(operateur, 0) + 1
-            yield Mutant(operateur, nom, n, rangs[operateur], routine, l, apres, quoi, suivantes[n])
+            yield Mutant(operateur, nom, n, rangs[operateur], routine, l, apres, quoi, suivantes[n], autres)
 
 
 def applique(texte, mutant):
@@ -439,6 +461,10 @@ def applique(texte, mutant):
     if lignes[mutant.ligne - 1] != mutant.avant:
         raise ValueError(f"{mutant.nom}: line {mutant.ligne} is not {mutant.avant!r}")
     lignes[mutant.ligne - 1] = mutant.apres
+    for n, avant, apres in mutant.autres:
+        if lignes[n - 1] != avant:
+            raise ValueError(f"{mutant.nom}: line {n} is not {avant!r}")
+        lignes[n - 1] = apres
     return "\r\n".join(lignes)
 
 

@@ -86,8 +86,10 @@ def textes_sans_casse(c):
         return
     c.execute("PRAGMA writable_schema = ON")
     for nom, sql in tables:
+        # A column's type, after its quoted name (a table or column named
+        # Memo is no type).
         c.execute("UPDATE sqlite_master SET sql = ? WHERE type = 'table' AND name = ?",
-                  (re.sub(r"(VARCHAR\(\d+\)|\bMEMO\b)", r"\1 COLLATE JET", sql, flags=re.I), nom))
+                  (re.sub(r'("\s+)(VARCHAR\(\d+\)|MEMO\b)', r"\1\2 COLLATE JET", sql, flags=re.I), nom))
     version = c.execute("PRAGMA schema_version").fetchone()[0]
     c.execute(f"PRAGMA schema_version = {version + 1}")
     c.execute("PRAGMA writable_schema = OFF")
@@ -392,7 +394,10 @@ class Colonne:
 
 def colonnes_table(base, table):
     rows = base.execute(f'PRAGMA table_info("{table}")').fetchall()
-    return [Colonne(r[1], r[2], bool(r[5])) for r in rows]
+    colonnes = [Colonne(r[1], r[2], bool(r[5])) for r in rows]
+    for c, r in zip(colonnes, rows):
+        c.rang_cle = r[5]  # its place in the primary key, from 1 (0: none)
+    return colonnes
 
 
 def erreur_sqlite(e, sql):
@@ -408,6 +413,16 @@ def erreur_sqlite(e, sql):
     return ErreurVB(3075, f"Syntax error in query expression ({t}; {sql}).")
 
 
+def ordre_de_la_cle(colonnes, reste):
+    """The order Jet gives a table's rows when the query names none: its
+    primary key's (Jet 3 reads a table through its primary key index);
+    none for a table without one, whose rows come as stored."""
+    if any(k == "mot" and t.lower() == "order" for _, k, t in jetons_sql(reste)[1]):
+        return ""
+    cle = sorted((c for c in colonnes if c.cle), key=lambda c: c.rang_cle)
+    return " ORDER BY " + ", ".join(f'"{c.nom}"' for c in cle) if cle else ""
+
+
 # Each run of a Recordset's query numbers its bookmarks.
 _SERIES = itertools.count(1)
 
@@ -416,9 +431,12 @@ class Recordset:
     """A dynaset: the rowids the query selected when opened (rows added
     through it appended), each row read from the base when reached."""
 
-    def __init__(self, base, source, version4):
+    def __init__(self, base, source, version4, jet3=False):
         self.base = base
         self.version4 = version4
+        # Jet 3 (32-bit VB 4) places a record added through the dynaset
+        # where its order puts it; Jet 2.x (VB 3, 16-bit VB 4) at the end.
+        self.jet3 = jet3
         self.source = source
         src = source.strip()
         m = re.match(r"(?is)^select\s+\*\s+from\s+(\[[^\]]+\]|\"[^\"]+\"|[\w\u00c0-\u00ff]+)\s*(.*)$", src)
@@ -434,7 +452,7 @@ class Recordset:
         if not self.colonnes:
             raise ErreurVB(3078, f"Couldn't find input table or query '{self.table}'.")
         reste = traduit_sql(m.group(2), self.colonnes) if m else ""
-        self.requete = f'SELECT rowid FROM "{self.table}" {reste}'
+        self.requete = f'SELECT rowid FROM "{self.table}" {reste}{ordre_de_la_cle(self.colonnes, m.group(2) if m else "")}'
         self.interroge()
 
     def interroge(self):
@@ -586,7 +604,7 @@ class Recordset:
                 cur = self.base.execute(sql, [self.tampon[n] for n in noms])
             except sqlite3.Error as e:
                 raise erreur_sqlite(e, sql)
-            self.ids.append(cur.lastrowid)
+            self.place_ajout(cur.lastrowid)
             self.acces.add(cur.lastrowid)
             self.derniere_modif = cur.lastrowid
             # The record current before AddNew stays current.
@@ -608,6 +626,21 @@ class Recordset:
             self.tampon = {}
         else:
             raise ErreurVB(3020)
+
+    def place_ajout(self, rid):
+        """A record added through the dynaset put in its list: at the end
+        (Jet 2.x), or in Jet 3 where the query's order puts it among the
+        others (at the end when the query does not select it); the record
+        current before keeps its place."""
+        n = len(self.ids)
+        if self.jet3:
+            ordre = [r[0] for r in self.base.execute(self.requete).fetchall()]
+            if rid in ordre:
+                apres = set(ordre[ordre.index(rid) + 1:])
+                n = next((i for i, r in enumerate(self.ids) if r in apres), n)
+        self.ids.insert(n, rid)
+        pos, bof, eof = self.avant_ajout
+        self.avant_ajout = (pos + 1 if pos >= n else pos, bof, eof)
 
     def cancel(self):
         if self.mode is None:

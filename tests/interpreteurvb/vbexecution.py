@@ -16,6 +16,7 @@
 #   a field read with no current record: 3021        vbdao.Recordset.courant
 #   Null into a String: error 94                     Cellule.ecrit, vers_texte
 #   a check box given a value outside 0-2: 380       CaseACocher.affecte
+#   a form's WindowState outside 0-2: 380            vbprogramme.Forme.affecte
 #   SetFocus on a hidden or disabled control, or in  Controle.set_focus
 #     a hidden container or form: error 5
 #   an MDI child shown modally: error 404            vbprogramme.Forme.montre
@@ -182,6 +183,31 @@
 #     kept strict)
 #   a new record's Yes/No field left unwritten       vbdao.Recordset.update
 #     holds No (Jet: a Yes/No field holds no Null)
+#   a Recordset opened on a table, or on a SELECT   vbdao.ordre_de_la_cle
+#     with no ORDER BY over one table with a
+#     primary key, gives its rows in the key's
+#     order; a table with none, as stored (Jet 3
+#     reads a table through its primary key index:
+#     "If a primary key exists in the table,
+#     compacting restores table records into their
+#     primary key order", Microsoft, "Defragment
+#     and compact database", Q288631; the order
+#     between compactions not documented that we
+#     found: the key's, the stricter reading, as
+#     the record just stored may then stand
+#     anywhere); an ORDER BY rules
+#   a record added through a dynaset stands, in     vbdao.Recordset.place_ajout
+#     Jet 3 (VB 4 32-bit), where the query's order
+#     puts it, not at the end; in Jet 2.x (VB 3,
+#     VB 4 16-bit) at the end (CDaoRecordset::
+#     AddNew: "In a dynaset-type recordset, where
+#     the new record is inserted is not guaranteed.
+#     This behavior changed with Microsoft Jet
+#     3.0"; Access: "always use the LastModified
+#     property rather than the MoveLast method to
+#     move to the record just added"; where it
+#     stands not documented: its order's place, the
+#     stricter reading)
 #   a reserved word of Jet SQL written bare where    vbdao.verifie_noms,
 #     a name stands (WHERE Date = ..., Text, Value,  Recordset
 #     Level, a type's name; a table after FROM:
@@ -246,11 +272,12 @@
 #   a text that is no time ("25:00") is no date:     vbvaleurs.texte_date
 #     IsDate is False, CVDate error 13; a date
 #     beyond the years 100 to 9999 is error 6
-#   a text set in a text box, by the code or the     ZoneTexte.donne_texte, touche
-#     Data control, moves the caret to its start;
-#     the user's key goes in at the caret, after
-#     which it stands; SelStart set beyond the text
-#     stops at its end (VB: SelStart "setting
+#   a text set in a text box or a combo box's edit,  ZoneTexte.donne_texte,
+#     by the code or the Data control, moves the      Liste.donne_texte,
+#     caret to its start; the user's key goes in     Curseur.touche
+#     at the caret, after which it stands; SelStart
+#     set beyond the text stops at its end (VB:
+#     SelStart, a property of both; "setting
 #     SelStart greater than the text length sets
 #     the property to the existing text length";
 #     the caret after a text set: Windows' edit
@@ -646,7 +673,32 @@ class Controle(Objet):
         self.props[n] = valeur
 
 
-class ZoneTexte(Controle):
+class Curseur:
+    """The caret of an edit box, a text box's or a combo box's: SelStart,
+    the keys the user types going in at it."""
+
+    def maxlength(self):
+        return 0
+
+    def affecte_selstart(self, valeur):
+        n = int(vers_nombre(valeur))
+        if n < 0:
+            raise ErreurVB(380)
+        self.props["selstart"] = min(n, len(self.props["text"]))
+
+    def touche(self, car, prog, premiere):
+        """A key the user types: the first replaces the text, selected whole
+        as the user reaches the input; the next go in at the caret, and a
+        key beyond MaxLength is refused."""
+        t = "" if premiere else self.props["text"]
+        ml = self.maxlength()
+        if ml and len(t) >= ml:
+            return
+        pos = min(int(self.props.get("selstart", 0) or 0), len(t))
+        self.donne_texte(t[:pos] + car + t[pos:], prog, curseur=pos + 1)
+
+
+class ZoneTexte(Curseur, Controle):
     defaut_prop = "text"
 
     def __init__(self, *a):
@@ -663,10 +715,7 @@ class ZoneTexte(Controle):
             self.donne_texte(vers_texte(valeur, prog.version4), prog)
             return
         if nom.lower() == "selstart":
-            n = int(vers_nombre(valeur))
-            if n < 0:
-                raise ErreurVB(380)
-            self.props["selstart"] = min(n, len(self.props["text"]))
+            self.affecte_selstart(valeur)
             return
         super().affecte(nom, args, valeur, prog)
 
@@ -687,17 +736,6 @@ class ZoneTexte(Controle):
         if not par_donnees:
             self.marque_change()
         self.evenement(prog, "Change")
-
-    def touche(self, car, prog, premiere):
-        """A key the user types: the first replaces the text, selected whole
-        as the user reaches the input; the next go in at the caret, and a
-        key beyond MaxLength is refused."""
-        t = "" if premiere else self.props["text"]
-        ml = self.maxlength()
-        if ml and len(t) >= ml:
-            return
-        pos = min(int(self.props.get("selstart", 0) or 0), len(t))
-        self.donne_texte(t[:pos] + car + t[pos:], prog, curseur=pos + 1)
 
 
 class ZoneMasquee(ZoneTexte):
@@ -762,7 +800,7 @@ class CaseACocher(Controle):
         super().affecte(nom, args, valeur, prog)
 
 
-class Liste(Controle):
+class Liste(Curseur, Controle):
     defaut_prop = "text"
 
     def __init__(self, *a):
@@ -800,17 +838,26 @@ class Liste(Controle):
             return self.props["text"]
         return super().membre(nom, args, prog)
 
+    def donne_texte(self, t, prog, curseur=0):
+        """The text set, by the code or the user's key (`curseur`: where
+        the caret of a combo box's edit goes after it; a text set moves it
+        to the start)."""
+        if int(self.props.get("style", 0) or 0) == 2 and t != "" and t not in self.items:
+            raise ErreurVB(383)
+        if t != self.props["text"]:
+            self.props["text"] = t
+            self.props["listindex"] = self.items.index(t) if t in self.items else -1
+            self.props["selstart"] = curseur
+            self.marque_change()
+            self.evenement(prog, "Change")
+
     def affecte(self, nom, args, valeur, prog):
         n = nom.lower()
         if n == "text":
-            t = vers_texte(valeur, prog.version4)
-            if int(self.props.get("style", 0) or 0) == 2 and t != "" and t not in self.items:
-                raise ErreurVB(383)
-            if t != self.props["text"]:
-                self.props["text"] = t
-                self.props["listindex"] = self.items.index(t) if t in self.items else -1
-                self.marque_change()
-                self.evenement(prog, "Change")
+            self.donne_texte(vers_texte(valeur, prog.version4), prog)
+            return
+        if n == "selstart":
+            self.affecte_selstart(valeur)
             return
         if n == "listindex":
             i = int(vers_nombre(valeur))
@@ -1043,7 +1090,7 @@ class ControleData(Controle):
         source = vers_texte(self.props.get("recordsource", ""), prog.version4)
         if not source.strip():
             raise ErreurVB(3078, f"Couldn't find input table or query '' ({self.forme.nom}.{self.nom} has no RecordSource).")
-        self.rs = EnsembleData(self, Recordset(prog.base, source, prog.version4))
+        self.rs = EnsembleData(self, Recordset(prog.base, source, prog.version4, prog.version == "432"))
         self.rs.rs.premier()
         self.affiche(prog)
         self.evenement(prog, "Reposition")

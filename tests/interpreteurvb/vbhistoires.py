@@ -50,14 +50,10 @@ class Pilote:
                 and texte and f"{c.nom}_change".lower() in c.forme.procs:
             # Typed key by key, as a user types: the first key replaces the
             # text (selected whole), each fires Change, which may look up a
-            # partial key or rewrite the text; in a text box the next key
-            # goes in at the caret.
+            # partial key or rewrite the text; the next key goes in at
+            # the caret.
             for rang, touche in enumerate(texte):
-                if isinstance(c, ZoneTexte):
-                    p.action(lambda t=touche, r=rang: c.touche(t, p, r == 0))
-                else:
-                    avant = c.props["text"] if rang else ""
-                    p.action(lambda t=avant + touche: c.affecte("text", None, t, p))
+                p.action(lambda t=touche, r=rang: c.touche(t, p, r == 0))
         elif isinstance(c, ZoneTexte) or isinstance(c, Liste):
             p.action(lambda: c.affecte("text", None, texte, p))
         else:

@@ -283,6 +283,8 @@ class Forme(Objet):
             else:
                 self.cache()
             return
+        if n == "windowstate" and vers_nombre(valeur) not in (0, 1, 2):
+            raise ErreurVB(380)
         self.props[n] = valeur
 
 
@@ -391,6 +393,8 @@ class Programme:
         self.focus = None
         # How many transactions BeginTrans opened, one inside another.
         self.niveau_transaction = 0
+        # The statements run by the user's action under way: a loop that
+        # never ends is one action's that runs past pas_max.
         self.pas = 0
         self.pas_max = 2_000_000
         self.fichiers = {}
@@ -507,6 +511,8 @@ class Programme:
         waiting; an error no handler trapped ends the program, named where
         it happened."""
         self.profondeur += 1
+        if self.profondeur == 1:
+            self.pas = 0
         try:
             r = f()
             if self.profondeur == 1:

@@ -685,7 +685,7 @@ class TstGeneration : public QObject {
     const QList<Attendu> attendus =
         quartiers
             ? QList<Attendu>{
-                  {"gQuartie.frm", "Enchaine", "Param = texte0.Text + Chr$(9) + texte1.Text + Chr$(9) + texte2.Text + Chr$(9) + texte3.Text"},
+                  {"gQuartie.frm", "Enchaine", "Param = texte0.Text + Chr$(9) + CStr(CLng(texte1.Text)) + Chr$(9) + CStr(CLng(texte2.Text)) + Chr$(9) + CStr(CLng(texte3.Text))"},
                   {"gQuartie.frm", "Ctrl_Supp", "sql$ = \"select * from HABITANT where CODE_PAYS = \" + SqlTexte$(texte0.Text) + \" and NUM_QUARTIER = \" + SqlNombre$(texte1.Text) + \" and NUM_RÉGION = \" + SqlNombre$(texte2.Text) + \" and NUM_VILLE = \" + SqlNombre$(texte3.Text)"},
                   {"gPays.frm", "Ctrl_Supp", "Rem ***** Contrôle de référence RÉGION *****"},
                   {"gPays.frm", "Ctrl_Supp", "Rem ***** Contrôle de référence VILLE *****"},

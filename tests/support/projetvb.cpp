@@ -814,8 +814,10 @@ void verifieVariables(const ProjetVB &p, QStringList &fautes) {
 // References: a table that carries another table's whole key refers to
 // that table. A form over T looks up (a Data control's RecordSource, a
 // selection of its code) only T, a table whose whole key T carries and no
-// larger key T carries holds, or a table that carries T's whole key (the
-// deletion checks).
+// larger key T carries holds, a table that carries T's whole key (the
+// deletion checks), or a table one part of whose key T holds in a column
+// no whole key T carries holds (through a relative identification only an
+// owner's first identifier travels: that part names the owner).
 void verifieReferencesEntieres(const ProjetVB &p, QStringList &fautes) {
   const auto enMajuscules = [](const QStringList &l) {
     QSet<QString> r;
@@ -838,10 +840,15 @@ void verifieReferencesEntieres(const ProjetVB &p, QStringList &fautes) {
       const QSet<QString> cle = enMajuscules(c.value());
       if (c.key().toUpper() != table && !cle.isEmpty() && colonnes.contains(cle)) portees.insert(c.key().toUpper(), cle);
     }
+    QSet<QString> colonnesPortees;
+    for (const QSet<QString> &cle : std::as_const(portees)) colonnesPortees.unite(cle);
     const auto permise = [&](const QString &s) {
       if (s == table || !p.clesTables.contains(s)) return true;
       if (!cleTable.isEmpty() && enMajuscules(p.colonnesTables.value(s)).contains(cleTable)) return true;
-      if (!portees.contains(s)) return false;
+      if (!portees.contains(s)) {
+        const QSet<QString> partie = (enMajuscules(p.clesTables.value(s)) & colonnes) - colonnesPortees;
+        return !partie.isEmpty();
+      }
       const QSet<QString> &cle = portees.value(s);
       return std::none_of(portees.cbegin(), portees.cend(),
                           [&](const QSet<QString> &autre) { return autre.size() > cle.size() && autre.contains(cle); });

@@ -273,7 +273,11 @@ End Sub
     QCOMPARE(Trim(Champ(m.sousmenus.at(0), 4, 16)), QStringLiteral("CLIENTS"));
     SelectChampsTable(*g.ctx);
     EcritSubEnchaine(*g.ctx);
-    COMPARE_LIGNES(g.prend(), lignes(kTeteEnchaine) + milieu + lignes(kQueueEnchaine));
+    // A whole number is handed as its digits, not as its input shows it.
+    QString tete = QString::fromUtf8(kTeteEnchaine);
+    if (typeCle == QLatin1String("Long"))
+      tete.replace(QStringLiteral("Param = texte0.Text"), QStringLiteral("Param = CStr(CLng(texte0.Text))"));
+    COMPARE_LIGNES(g.prend(), lignes(qPrintable(tete)) + milieu + lignes(kQueueEnchaine));
   }
 
   void newRecordDefaults() {

@@ -9,9 +9,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QProcess>
 #include <QTest>
 #include <algorithm>
@@ -19,14 +16,12 @@
 
 #include "constructionmcd.h"
 #include "environnement.h"
-#include "etatacgen.h"
 #include "fichemld.h"
-#include "generationmld.h"
+#include "modelealeatoire.h"
 #include "outilsvb.h"
 #include "principal.h"
+#include "projetshistoires.h"
 #include "projetvb.h"
-#include "saisietransaction.h"
-#include "sourcegeneration.h"
 #include "tablesmodele.h"
 #include "vbchamps.h"
 
@@ -47,6 +42,32 @@ void propriete(ModeleConceptuel &m, int i, const char *nom, const char *format, 
                bool identifiant = false) {
   construction::propriete(m, true, i, QString::fromUtf8(nom), QString::fromUtf8(format), QString::fromUtf8(longueur),
                           identifiant ? u"*"_s : u" "_s, QString());
+}
+
+// A property of an individu drawn by a model's table of them.
+struct ProprieteEssai {
+  int individu;
+  const char *nom, *format, *longueur;
+  bool identifiant;
+};
+void proprietes(ModeleConceptuel &m, std::initializer_list<ProprieteEssai> l) {
+  for (const ProprieteEssai &p : l) propriete(m, p.individu, p.nom, p.format, p.longueur, p.identifiant);
+}
+
+// A relation of two links drawn by a model's table of them: the member's
+// link of cardinality `cardinalite` (a 0,1 or 1,1 reference, a relative
+// identification), the owner's `proprietaire`.
+struct LienEssai {
+  const char *nom;
+  int membre, proprietaire, gauche, haut;
+  const char *cardinalite, *cardinaliteProprietaire;
+};
+void liens(ModeleConceptuel &m, std::initializer_list<LienEssai> l) {
+  for (const LienEssai &r : l) {
+    const int n = relation(m, QString::fromLatin1(r.nom), r.gauche, r.haut);
+    lien(m, n, r.membre, QString::fromLatin1(r.cardinalite));
+    lien(m, n, r.proprietaire, QString::fromLatin1(r.cardinaliteProprietaire));
+  }
 }
 
 // A chain of relative identifications: a RÉGION within its PAYS, a VILLE
@@ -153,40 +174,33 @@ void execution(ModeleConceptuel &m) {
   const int poste = individu(m, u"POSTE_A_QUAI"_s, 17000, 2500);
   const int escale = individu(m, u"ESCALE"_s, 17000, 7000);
   const int maree = individu(m, u"MAREE"_s, 17000, 11000);
-  const struct {
-    int individu;
-    const char *nom, *format, *longueur;
-    bool identifiant;
-  } proprietes[] = {{deux, "D1", "Char", "4", true},  {deux, "D2", "Date", "", true},   {deux, "NOMD", "Char", "20", false},
-                    {oui, "O1", "Bool", "", true},    {oui, "O2", "Char", "3", true},   {oui, "NOMO", "Char", "20", false},
-                    {reel, "R1", "Char", "2", true},  {reel, "DUREE", "Real", "", true}, {reel, "NOMR", "Char", "20", false},
-                    {cinq, "D1", "Char", "4", true},  {cinq, "Q", "Int ", "", true},    {cinq, "NOMC", "Char", "20", false},
-                    {sept, "T", "Char", "3", true},   {sept, "JOUR", "Date", "", true},  {sept, "NOMS", "Char", "20", false},
-                    {six, "S", "Char", "3", true},    {six, "JOUR", "Date", "", true},   {six, "NOMX", "Char", "20", false},
-                    {lie, "L", "Long", "", true},     {lie, "Type", "Char", "10", false},
-                    {ligne, "N", "Long", "", true},   {ligne, "Quantite", "Int ", "", false},
-                    {jours, "J", "Long", "", true},   {jours, "LIBJ", "Char", "10", false},
-                    {cleMaitre, "C", "Long", "", true}, {cleMaitre, "LIBC", "Char", "10", false},
-                    {six2, "S", "Char", "3", true},   {six2, "JOUR", "Date", "", true},  {six2, "NOMY", "Char", "20", false},
-                    {poste, "CODE_QUAI", "Char", "4", true}, {poste, "NUM_POSTE", "Int ", "", true},
-                    {poste, "NOMP", "Char", "20", false},
-                    {escale, "CODE_QUAI", "Char", "4", true}, {escale, "NUM_ESCALE", "Long", "", true},
-                    {escale, "NAVIRE", "Char", "20", false}, {escale, "TONNAGE", "Real", "", false},
-                    {maree, "DATE_MAREE", "Date", "", true}, {maree, "PORT", "Char", "3", true},
-                    {maree, "NOMA", "Char", "20", false}};
-  for (const auto &p : proprietes) propriete(m, p.individu, p.nom, p.format, p.longueur, p.identifiant);
-  const struct {
-    const char *nom;
-    int porteur, cible, haut;
-    const char *cardinalite;
-  } references[] = {{"RD", lie, deux, 1000, "0,1"}, {"RR", lie, reel, 4000, "0,1"}, {"RO", ligne, oui, 7000, "1,1"},
-                    {"RJ", jours, six, 10000, "1,1"}, {"RC", cleMaitre, deux, 13000, "1,1"},
-                    {"ACCOSTER", escale, poste, 16000, "0,1"}, {"MAREE_DE", escale, maree, 19000, "0,1"}};
-  for (const auto &r : references) {
-    const int n = relation(m, QString::fromLatin1(r.nom), 4000, r.haut);
-    lien(m, n, r.porteur, QString::fromLatin1(r.cardinalite));
-    lien(m, n, r.cible, u"0,N"_s);
-  }
+  proprietes(m, {{deux, "D1", "Char", "4", true},          {deux, "D2", "Date", "", true},
+                {deux, "NOMD", "Char", "20", false},       {oui, "O1", "Bool", "", true},
+                {oui, "O2", "Char", "3", true},            {oui, "NOMO", "Char", "20", false},
+                {reel, "R1", "Char", "2", true},           {reel, "DUREE", "Real", "", true},
+                {reel, "NOMR", "Char", "20", false},       {cinq, "D1", "Char", "4", true},
+                {cinq, "Q", "Int ", "", true},             {cinq, "NOMC", "Char", "20", false},
+                {sept, "T", "Char", "3", true},            {sept, "JOUR", "Date", "", true},
+                {sept, "NOMS", "Char", "20", false},       {six, "S", "Char", "3", true},
+                {six, "JOUR", "Date", "", true},           {six, "NOMX", "Char", "20", false},
+                {lie, "L", "Long", "", true},              {lie, "Type", "Char", "10", false},
+                {ligne, "N", "Long", "", true},            {ligne, "Quantite", "Int ", "", false},
+                {jours, "J", "Long", "", true},            {jours, "LIBJ", "Char", "10", false},
+                {cleMaitre, "C", "Long", "", true},        {cleMaitre, "LIBC", "Char", "10", false},
+                {six2, "S", "Char", "3", true},            {six2, "JOUR", "Date", "", true},
+                {six2, "NOMY", "Char", "20", false},       {poste, "CODE_QUAI", "Char", "4", true},
+                {poste, "NUM_POSTE", "Int ", "", true},    {poste, "NOMP", "Char", "20", false},
+                {escale, "CODE_QUAI", "Char", "4", true},  {escale, "NUM_ESCALE", "Long", "", true},
+                {escale, "NAVIRE", "Char", "20", false},   {escale, "TONNAGE", "Real", "", false},
+                {maree, "DATE_MAREE", "Date", "", true},   {maree, "PORT", "Char", "3", true},
+                {maree, "NOMA", "Char", "20", false}});
+  liens(m, {{"RD", lie, deux, 4000, 1000, "0,1", "0,N"},
+            {"RR", lie, reel, 4000, 4000, "0,1", "0,N"},
+            {"RO", ligne, oui, 4000, 7000, "1,1", "0,N"},
+            {"RJ", jours, six, 4000, 10000, "1,1", "0,N"},
+            {"RC", cleMaitre, deux, 4000, 13000, "1,1", "0,N"},
+            {"ACCOSTER", escale, poste, 4000, 16000, "0,1", "0,N"},
+            {"MAREE_DE", escale, maree, 4000, 19000, "0,1", "0,N"}});
 }
 
 // Lists of fields that give the longest generated lines: a table of 61
@@ -272,11 +286,62 @@ void doubles(ModeleConceptuel &m) {
   }
 }
 
-// A master and slave pair: the master's single-record screen (3-D when
-// `troisD`) calls a grid of the slave's table keyed by one of the master's
-// key columns, as the dialog offers it, or with no key column the slave's
-// single-record screen.
-struct MaitreEsclave {
+// A tree nursery, as a new user draws it. A LOT is keyed by a sowing Date,
+// a yes/no BIO and its VARIETE; a GREFFE is identified within its LOT and
+// within the PORTE_GREFFE whose key begins with a Real CALIBRE (through a
+// relative identification only an owner's first identifier travels), and
+// holds nothing but a yes/no beside its key; an EMPLACEMENT has a key of
+// six fields, a yes/no and a Double first, and holds LOTs; a SUIVI of 40
+// fields follows a LOT; a CLIENT's COMMANDE holds LIGNEs, each naming a
+// GREFFE: a LIGNE names its CLIENT only through its COMMANDE; a CLIENT
+// reserves in LOTs. Columns are named Date, Name, Type and Param.
+void pepiniere(ModeleConceptuel &m) {
+  const int lot = individu(m, u"LOT"_s, 1000, 4000);
+  const int porteGreffe = individu(m, u"PORTE_GREFFE"_s, 1000, 7000);
+  const int greffe = individu(m, u"GREFFE"_s, 6000, 5500);
+  const int emplacement = individu(m, u"EMPLACEMENT"_s, 1000, 1000);
+  const int suivi = individu(m, u"SUIVI"_s, 6000, 1000);
+  const int client = individu(m, u"CLIENT"_s, 11000, 1000);
+  const int commande = individu(m, u"COMMANDE"_s, 11000, 4000);
+  const int ligne = individu(m, u"LIGNE"_s, 11000, 7000);
+  proprietes(m, {{lot, "DATE_SEMIS", "Date", "", true},        {lot, "BIO", "Bool", "", true},
+                {lot, "VARIETE", "Char", "12", true},         {lot, "Param", "Char", "12", false},
+                {porteGreffe, "CALIBRE", "Real", "", true},   {porteGreffe, "CODE_PG", "Char", "4", true},
+                {porteGreffe, "NOM_PG", "Char", "20", false},
+                {greffe, "NUM_GREFFE", "Int ", "", true},     {greffe, "REUSSIE", "Bool", "", false},
+                {emplacement, "ABRITE", "Bool", "", true},    {emplacement, "HAUTEUR", "Dbl ", "", true},
+                {emplacement, "ZONE", "Char", "2", true},     {emplacement, "ALLEE", "Int ", "", true},
+                {emplacement, "RANG", "Long", "", true},      {emplacement, "POSTE", "Num ", "5", true},
+                {emplacement, "Type", "Char", "10", false},
+                {client, "NUM_CLIENT", "Long", "", true},     {client, "Name", "Char", "30", false},
+                {commande, "NUM_COMMANDE", "Long", "", true}, {commande, "Date", "Date", "", false},
+                {ligne, "NUM_LIGNE", "Int ", "", true},       {ligne, "QUANTITE", "Int ", "", false},
+                {suivi, "NUM_SUIVI", "Long", "", true}});
+  // SUIVI's 39 other fields, every type in turn.
+  static const char *const kFormats[][2] = {{"Char", "8"}, {"Int ", ""}, {"Long", ""}, {"Num ", "9"},
+                                            {"Real", ""},  {"Dbl ", ""}, {"Date", ""}, {"Bool", ""}};
+  for (int i = 1; i <= 39; ++i)
+    construction::propriete(m, true, suivi, u"MESURE_%1"_s.arg(i, 2, 10, QChar(u'0')),
+                            QString::fromLatin1(kFormats[i % 8][0]), QString::fromLatin1(kFormats[i % 8][1]), u" "_s,
+                            QString());
+  liens(m, {{"SUR_LOT", greffe, lot, 3500, 4000, "(1)", "1,N"},
+            {"SUR_PG", greffe, porteGreffe, 3500, 7000, "(1)", "1,N"},
+            {"PLACER", lot, emplacement, 500, 2500, "0,1", "1,N"},
+            {"SUIT", suivi, lot, 3500, 2500, "1,1", "1,N"},
+            {"PASSE", commande, client, 8500, 2500, "1,1", "1,N"},
+            {"CONTIENT", ligne, commande, 8500, 5500, "1,1", "1,N"},
+            {"VEND", ligne, greffe, 8500, 7000, "0,1", "1,N"}});
+  // A CLIENT reserves in LOTs: a table of its own, with no key, whose
+  // first field (LOT's BIO) may be left Null.
+  const int reserver = relation(m, u"RESERVER"_s, 8500, 1000);
+  lien(m, reserver, client, u"0,N"_s);
+  lien(m, reserver, lot, u"0,N"_s);
+  construction::propriete(m, false, reserver, u"QTE_RESERVEE"_s, u"Int "_s, QString(), u" "_s, QString());
+}
+
+// A master and slave pair of a model (MaitreEsclave): master, slave, the
+// slave grid's key (none: a single-record slave), 3-D.
+struct Paire {
   const char *maitre, *esclave, *cle;
   bool troisD = false;
 };
@@ -284,8 +349,15 @@ struct MaitreEsclave {
 struct ModeleEssai {
   const char *nom;
   void (*dessine)(ModeleConceptuel &);
-  QList<MaitreEsclave> maitresEsclaves;
+  QList<Paire> maitresEsclaves;
 };
+
+QList<MaitreEsclave> paires(const ModeleEssai &essai) {
+  QList<MaitreEsclave> l;
+  for (const Paire &p : essai.maitresEsclaves)
+    l << MaitreEsclave{QString::fromUtf8(p.maitre), QString::fromUtf8(p.esclave), QString::fromUtf8(p.cle), p.troisD};
+  return l;
+}
 
 const QList<ModeleEssai> &modeles() {
   static const QList<ModeleEssai> m = {
@@ -303,24 +375,18 @@ const QList<ModeleEssai> &modeles() {
         {"SIX", "JOURS", ""}}},
       {"listes", listesLongues, {{"LONGUE", "LIEE", "PARTIE_CLE_NUM01"}, {"LARGE", "LONGUE", ""}}},
       {"doubles", doubles, {{"LOT", "PESEE", "CODE", true}, {"ETALON", "PESEE", "VALEUR_E"}}},
+      {"pepiniere",
+       pepiniere,
+       {{"COMMANDE", "LIGNE", "NUM_COMMANDE"}, {"LOT", "GREFFE", "DATE_SEMIS", true}, {"EMPLACEMENT", "LOT", ""}}},
   };
   return m;
 }
-
-// The transaction kinds: one project each.
-enum class Genre { Fiche, Fiche3D, Grille, MaitreEsclave, Requete, Edition };
-const struct {
-  Genre genre;
-  const char *nom;
-} kGenres[] = {{Genre::Fiche, "form"},    {Genre::Fiche3D, "3-D form"},
-               {Genre::Grille, "grid"},   {Genre::MaitreEsclave, "master and slave"},
-               {Genre::Requete, "query"}, {Genre::Edition, "report"}};
 
 // Faults of the generator still open, by model and kind: the row is
 // expected to fail until they are mended, with those faults alone.
 struct FauteConnue {
   const char *modele;
-  Genre genre;
+  GenreProjet genre;
   const char *faute;
   const char *motif;  // what every fault of the row names
 };
@@ -347,110 +413,28 @@ bool ecritLogique(void (*dessine)(ModeleConceptuel &), const QString &chemin,
   ModeleConceptuel c;
   c.CreeFichiersTravail();
   dessine(c);
-  const mcd::SourceGeneration source = mcd::sourceGeneration(c);
-  mcd::GenerateurMLD g(source);
-  QList<FicheMLD> fiches = g.genere();
+  QList<FicheMLD> fiches = logiqueDe(c);
   retouches(fiches);
   if (autres) autres(fiches);
   QFile f(chemin);
   return !fiches.isEmpty() && f.open(QIODevice::WriteOnly) && f.write(encodeFichesMLD(fiches)) > 0;
 }
 
-// Adds a transaction as the menu bar's dialog does.
-struct Transactions {
-  ModeleTraitement &m;
-  int compte = 0;
-  void ajoute(int type, const QString &table, const std::function<void(SaisieTransaction &)> &options = {}) {
-    SaisieTransaction s;
-    remplitTables(s, m);
-    s.TitMenu = u"T%1_"_s.arg(++compte) + table.left(10);
-    s.IntMenu = s.TitMenu;
-    s.table = table;
-    choisitType(s, type, m);
-    if (options) options(s);
-    LigneSousMenu l;
-    l.numeroMenu = 0;
-    l.transaction = ConstruitFicheTransaction(s);
-    m.sousmenus.ajoute(l.texte());
-    // Added fields named as a .mpt written before the dialog refused
-    // statement keywords may hold them, a Bool among them.
-    if (type == Gestion)
-      for (const auto &[nom, format, longueur] :
-           {std::tuple{"Name", "Char", "10"}, {"Kill", "Bool", ""}, {"Caption", "Int ", ""}})
-        m.adds.ajoute(
-            LigneChamp{s.TitMenu, QString::fromLatin1(nom), QString::fromLatin1(format), QString::fromLatin1(longueur)}
-                .texte());
-  }
-  // The keys the dialog offers for a grid of `table`.
-  QStringList clesOffertes(const QString &table) {
-    SaisieTransaction s;
-    remplitTables(s, m);
-    s.table = table;
-    choisitType(s, Gestion, m);
-    return s.listclesEntrees;
-  }
-};
-
-QStringList tables(const ModeleTraitement &m) {
-  QStringList t;
-  for (const QString &l : m.attrs.lignes()) {
-    const QString table = Trim(LigneAttribut::depuisTexte(l).table);
-    if (!t.contains(table)) t << table;
-  }
-  return t;
-}
-
-void ajouteTransactions(ModeleTraitement &m, const ModeleEssai &modele, Genre genre) {
-  Transactions t{m};
-  for (const QString &table : tables(m)) {
-    switch (genre) {
-      case Genre::Fiche: t.ajoute(Gestion, table); break;
-      case Genre::Fiche3D: t.ajoute(Gestion, table, [](SaisieTransaction &s) { s.TroisD = true; }); break;
-      case Genre::Grille:
-        for (const QString &cle : t.clesOffertes(table))
-          t.ajoute(Gestion, table, [&cle](SaisieTransaction &s) {
-            metMulti(s, true);
-            s.listcles = cle;
-          });
-        break;
-      case Genre::Requete: t.ajoute(Requete, table); break;
-      case Genre::Edition: t.ajoute(Edition, table); break;
-      case Genre::MaitreEsclave: break;
-    }
-  }
-  if (genre != Genre::MaitreEsclave) return;
-  for (const MaitreEsclave &paire : modele.maitresEsclaves) {
-    const QString tableMaitre = QString::fromUtf8(paire.maitre), tableEsclave = QString::fromUtf8(paire.esclave);
-    const QString cle = QString::fromUtf8(paire.cle);
-    const bool grille = !cle.isEmpty();
-    QVERIFY2(!grille || t.clesOffertes(tableEsclave).contains(aLargeur(cle, 16)), paire.cle);
-    t.ajoute(Gestion, tableEsclave, [&cle, grille](SaisieTransaction &s) {
-      if (!grille) return;
-      metMulti(s, true);
-      s.listcles = cle;
-      s.esclave = true;
-    });
-    const QString titreEsclave = u"T%1_"_s.arg(t.compte) + tableEsclave.left(10);
-    t.ajoute(Gestion, tableMaitre, [&titreEsclave, &paire](SaisieTransaction &s) {
-      s.TroisD = paire.troisD;
-      metMaitre(s, true);
-      s.sousprog = titreEsclave;
-    });
-  }
+// The transactions of `genre` over the model of `essai`, as the menu bar's
+// dialog adds them.
+void ajouteTransactionsEssai(ModeleTraitement &m, const ModeleEssai &essai, GenreProjet genre) {
+  QString erreur;
+  QVERIFY2(ajouteTransactions(m, genre, paires(essai), &erreur), qPrintable(erreur));
 }
 
 // The key columns of every table of the model, for the checks that follow
-// a key: its identifier ("**"), or for a relatively identified table,
-// which has none of its own, every key column ("* ") it has.
+// a key: its identifier ("**"), or, relatively identified, the columns of
+// its unique index, as the generation reads a table's key.
 QHash<QString, QStringList> clesDesTables(const ModeleTraitement &m) {
-  QHash<QString, QStringList> identifiants, cles;
-  for (const QString &l : m.attrs.lignes()) {
-    const LigneAttribut a = LigneAttribut::depuisTexte(l);
-    const QString table = majuscules(Trim(a.table));
-    if (a.estIdentifiant()) identifiants[table] << Trim(a.nom);
-    if (a.estCle()) cles[table] << Trim(a.nom);
-  }
-  for (auto i = identifiants.cbegin(); i != identifiants.cend(); ++i) cles[i.key()] = i.value();
+  QHash<QString, QStringList> cles;
+  const TablesModele index(m);
+  for (const TableModele &t : index.tables())
+    for (const ColonneCle &c : t.cle) cles[majuscules(t.nom)] << c.nom;
   return cles;
 }
 
@@ -462,54 +446,6 @@ QHash<QString, QStringList> colonnesDesTables(const ModeleTraitement &m) {
     colonnes[majuscules(Trim(a.table))] << Trim(a.nom);
   }
   return colonnes;
-}
-
-// The logical model as the stories read it (modele.json beside the
-// project): every table with its columns (name, type, length, whether the
-// key holds it, whether it is a foreign key), its key, and the tables its rows refer to, through which
-// of its columns, as the project's own reader of the model finds them.
-QByteArray modeleJson(const ModeleTraitement &m) {
-  static const QHash<TypeChamp, QString> noms = {
-      {TypeChamp::Char, u"Char"_s}, {TypeChamp::Num, u"Num"_s},   {TypeChamp::Int, u"Int"_s},
-      {TypeChamp::Long, u"Long"_s}, {TypeChamp::Real, u"Real"_s}, {TypeChamp::Dbl, u"Dbl"_s},
-      {TypeChamp::Date, u"Date"_s}, {TypeChamp::Bool, u"Bool"_s}, {TypeChamp::Autre, u"Autre"_s}};
-  const TablesModele index(m);
-  const auto nomsCle = [](const QList<ColonneCle> &cle) {
-    QJsonArray a;
-    for (const ColonneCle &c : cle) a << c.nom;
-    return a;
-  };
-  QJsonArray tables;
-  for (const TableModele &t : index.tables()) {
-    QSet<QString> cle;
-    for (const ColonneCle &c : t.cle) cle.insert(majuscules(c.nom));
-    QJsonArray colonnes, references;
-    QSet<QString> composees;
-    for (const ReferenceTable &r : referencesDeTable(index, t.nom, t.lignes)) {
-      references << QJsonObject{{u"table"_s, r.table}, {u"colonnes"_s, nomsCle(r.cle)}};
-      for (const ColonneCle &c : r.cle) composees.insert(c.nom);
-    }
-    for (const QString &l : t.lignes) {
-      const LigneAttribut a = LigneAttribut::depuisTexte(l);
-      const QString nom = Trim(a.nom);
-      colonnes << QJsonObject{{u"nom"_s, nom},
-                              {u"type"_s, noms.value(typeChamp(a.format))},
-                              {u"longueur"_s, Trim(a.taille).toInt()},
-                              {u"cle"_s, cle.contains(majuscules(nom))},
-                              {u"etrangere"_s, t.etrangeres.contains(nom)}};
-      // A foreign key of its own: the table keyed by that one column.
-      if (!t.etrangeres.contains(nom) || composees.contains(nom) || !index.references().nommeUneTable(nom)) continue;
-      const TableModele *cible = index.table(index.references().table(nom));
-      if (cible && cible->cle.size() == 1 && !egalSansCasse(cible->nom, t.nom))
-        references << QJsonObject{{u"table"_s, cible->nom}, {u"colonnes"_s, QJsonArray{nom}}};
-    }
-    tables << QJsonObject{{u"nom"_s, t.nom},
-                          {u"colonnes"_s, colonnes},
-                          {u"cle"_s, nomsCle(t.cle)},
-                          {u"affiche"_s, t.affiche},
-                          {u"references"_s, references}};
-  }
-  return QJsonDocument(QJsonObject{{u"tables"_s, tables}}).toJson();
 }
 
 // The models of the stories: the table's, and an account keyed by a
@@ -565,6 +501,25 @@ int lanceHistoires(const QStringList &arguments, QString &sortie, const QString 
   return fini && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
+// The seeds `texte` names: "a-b" ranges and single seeds, apart by commas.
+QList<quint64> graines(const QString &texte) {
+  QList<quint64> l;
+  for (const QString &partie : texte.split(u',', Qt::SkipEmptyParts)) {
+    const QStringList bornes = partie.trimmed().split(u'-');
+    const quint64 de = bornes.first().toULongLong(), a = bornes.last().toULongLong();
+    for (quint64 g = de; g <= a; ++g) l << g;
+  }
+  return l;
+}
+
+// The conceptual model `c` as its text exchange file writes it.
+QString texteConceptuel(ModeleConceptuel &c, EnvironnementTest &env) {
+  c.CheminModele = env.chemin(u"modele.txt"_s);
+  QFile f(c.CheminModele);
+  return c.ExporteTexteMCD() && f.open(QIODevice::ReadOnly) ? depuisAnsi(f.readAll()).remove(u'\r')
+                                                             : u"(not exported)"_s;
+}
+
 }  // namespace
 
 class TstVbProjets : public QObject {
@@ -576,7 +531,7 @@ class TstVbProjets : public QObject {
     QTest::addColumn<int>("genre");
     QTest::addColumn<QString>("version");
     for (int m = 0; m < modeles().size(); ++m)
-      for (const auto &g : kGenres)
+      for (const auto &g : kGenresProjet)
         for (const char *version : {"300", "416", "432"})
           QTest::addRow("%s %s %s", modeles().at(m).nom, g.nom, version)
               << m << int(g.genre) << QString::fromLatin1(version);
@@ -598,13 +553,13 @@ class TstVbProjets : public QObject {
     m.NomBaseAccess = m.NomProjet + u".mdb"_s;
     m.TitreAppli = m.NomProjet;
     m.menus.ajoute(LigneMenu{u"Gestion"_s, u"Gestion"_s}.texte());
-    ajouteTransactions(m, essai, Genre(genre));
+    ajouteTransactionsEssai(m, essai, GenreProjet(genre));
     QCOMPARE(g.lance(version), IssueGeneration::Terminee);
     const QStringList fautes = fautesProjetVB(sortie, clesDesTables(m), colonnesDesTables(m));
     // Every fault in the log, the count in the failure.
     for (const QString &f : fautes) qInfo().noquote() << f;
     for (const FauteConnue &f : kFautesConnues) {
-      if (QLatin1String(essai.nom) != QLatin1String(f.modele) || Genre(genre) != f.genre) continue;
+      if (QLatin1String(essai.nom) != QLatin1String(f.modele) || GenreProjet(genre) != f.genre) continue;
       // That fault and no other.
       for (const QString &faute : fautes) QVERIFY2(faute.contains(QLatin1String(f.motif)), qPrintable(faute));
       QEXPECT_FAIL("", f.faute, Continue);
@@ -629,9 +584,11 @@ class TstVbProjets : public QObject {
   }
 
   // Mutants of the generated programs (tests/interpreteurvb/mutants.py), a
-  // fixed sample of each operator's in VB 4: each fails a story, or stops
-  // the program's load, or is listed as equivalent or awaited with why
-  // (mutants_connus.py). ZO_MUTANTS_ECHANTILLON sets the sample's size.
+  // fixed sample of each operator's in VB 4 and of those listed equivalent:
+  // each fails a story, or stops the program's load, or overruns its bound,
+  // or is listed as awaited with why, or lies in code nothing reaches; one
+  // listed equivalent fails no story (mutants_connus.py).
+  // ZO_MUTANTS_ECHANTILLON sets the sample's size.
   // The test tst_vbprojets_mutants runs them (ZO_MUTANTS set), beside this
   // one.
   void mutantsFailStories_data() {
@@ -644,6 +601,65 @@ class TstVbProjets : public QObject {
     const QString taille = qEnvironmentVariable("ZO_MUTANTS_ECHANTILLON", u"1"_s);
     joueHistoires(u"mutants.py"_s, "a mutant survived every story: its line above",
                   {u"--echantillon"_s, taille, u"--graine"_s, u"1"_s}, 540);
+  }
+
+  // The stories on models nobody chose (modelealeatoire.h): each seed of
+  // ZO_GRAINES ("1-2" by default; "a-b", "a,b,c" or both) drawn as a user
+  // draws a model, its logical model generated, and every kind of project
+  // generated from it in VB 3 and VB 4, read by the static checker, the
+  // stories taking the .MLD. A
+  // failing row prints the model as conceptual text and how to make it
+  // again. The test tst_vbprojets_aleatoires runs them (ZO_ALEATOIRES set),
+  // beside this one.
+  void randomModelsRunUserStories_data() {
+    QTest::addColumn<quint64>("graine");
+    for (const char *colonne : {"genre", "version", "locale"}) QTest::addColumn<QString>(colonne);
+    if (!qEnvironmentVariableIsSet("ZO_ALEATOIRES")) {
+      QTest::newRow("run by tst_vbprojets_aleatoires") << quint64(0) << QString() << QString() << QString();
+      return;
+    }
+    for (const quint64 graine : graines(qEnvironmentVariable("ZO_GRAINES", u"1-2"_s)))
+      for (const auto &g : kGenresProjet)
+        for (const char *version : {"300", "432"})
+          QTest::addRow("seed %llu %s %s fr", graine, g.nom, version)
+              << graine << QString::fromLatin1(g.nom) << QString::fromLatin1(version) << u"fr"_s;
+  }
+  void randomModelsRunUserStories() {
+    if (!qEnvironmentVariableIsSet("ZO_ALEATOIRES")) QSKIP("run by the test tst_vbprojets_aleatoires");
+    QFETCH(quint64, graine);
+    QFETCH(QString, genre);
+    QFETCH(QString, version);
+    QFETCH(QString, locale);
+    DossiersGeneration dossiers;
+    const QString nom = u"aleatoire%1"_s.arg(graine);
+    ModeleConceptuel c;
+    modeleAleatoire(c, graine);
+    const QList<FicheMLD> fiches = logiqueDe(c);
+    const QString mld = dossiers.env.chemin(nom + u".MLD"_s);
+    QVERIFY2(!fiches.isEmpty() && EnvironnementTest::ecritOctets(mld, encodeFichesMLD(fiches)),
+             qPrintable(u"seed %1: no logical model\n"_s.arg(graine) + texteConceptuel(c, dossiers.env)));
+    ModeleTraitement lu;
+    lu.CheminModele = mld;
+    QVERIFY(lu.LitMLD());
+    ModeleTraitement m;
+    QString base;
+    genereProjet(mld, nom, genre, version, maitresEsclaves(lu), dossiers, m, base);
+    // Read as Visual Basic reads it, then run.
+    QStringList fautes;
+    if (!QTest::currentTestFailed()) fautes = fautesProjetVB(dossiers.sortie, clesDesTables(m), colonnesDesTables(m));
+    for (const QString &f : fautes) qInfo().noquote() << f;
+    const bool genere = !QTest::currentTestFailed() && fautes.isEmpty();
+    const int code =
+        genere ? lanceScript(u"histoires.py"_s, dossiers.sortie, base, mld, genre, version, locale, {}, 600) : -1;
+    if (code != 0) {
+      qInfo().noquote() << u"The model of seed %1, as conceptual text:\n"_s.arg(graine) +
+                               texteConceptuel(c, dossiers.env);
+      qInfo().noquote() << u"Again: ZO_ALEATOIRES=1 ZO_GRAINES=%1 bin/tst_vbprojets 'randomModelsRunUserStories:%2' "
+                           u"(ZO_HISTOIRES_COPIE=<folder> keeps the project); tests/driver/driver modele-aleatoire "
+                           u"%1 <folder>/%3.mcd writes the model."_s.arg(graine)
+                               .arg(QString::fromLatin1(QTest::currentDataTag()), nom);
+    }
+    QVERIFY2(genere && code == 0, "the random model's project read or run wrong: its lines above");
   }
 
  private:
@@ -680,47 +696,52 @@ class TstVbProjets : public QObject {
     QFETCH(QString, genre);
     QFETCH(QString, version);
     QFETCH(QString, locale);
+    const ModeleEssai *essai = modeleHistoire(modele);
+    QVERIFY(essai);
     DossiersGeneration dossiers;
+    const QString mld = dossiers.env.chemin(modele + u".mld"_s);
+    QVERIFY(ecritLogique(essai->dessine, mld));
+    ModeleTraitement m;
     QString base;
-    genereHistoire(modele, genre, version, dossiers, base);
+    genereProjet(mld, modele, genre, version, paires(*essai), dossiers, m, base);
     if (QTest::currentTestFailed()) return;
+    QVERIFY(EnvironnementTest::ecritOctets(QDir(dossiers.sortie).filePath(u"modele.json"_s), modeleJson(m)));
+    QVERIFY2(lanceScript(script, dossiers.sortie, base, modele, genre, version, locale, options, secondes) == 0, echec);
+  }
+
+  // The script run on the project of `sortie` over `base`, its model
+  // `modele`, of the kind `genre`, for `version`, in `locale`, with
+  // `options`: its exit code; one line a story in the log.
+  static int lanceScript(const QString &script, const QString &sortie, const QString &base, const QString &modele,
+                         const QString &genre, const QString &version, const QString &locale,
+                         const QStringList &options, int secondes) {
     QString journal;
-    const QStringList arguments = QStringList{dossiers.sortie, base, version, modele, genre} + options;
+    const QStringList arguments = QStringList{sortie, base, version, modele, genre} + options;
     const int code = lanceHistoires(locale == u"fr"_s ? arguments : QStringList{u"--locale"_s, locale} + arguments,
                                     journal, script, secondes);
     qInfo().noquote() << journal.trimmed();
-    QVERIFY2(code == 0, echec);
+    return code;
   }
 
-  // The project of `modele` in the transaction kind `genre` for `version`,
-  // generated into `dossiers`, and its base, built by the Access database
-  // dialog, at `base`.
-  void genereHistoire(const QString &modele, const QString &genre, const QString &version,
-                      DossiersGeneration &dossiers, QString &cheminBase) {
-    auto &[env, sortie, win] = dossiers;
-    const ModeleEssai *essai = modeleHistoire(modele);
-    QVERIFY(essai);
-    const auto leGenre = std::find_if(std::cbegin(kGenres), std::cend(kGenres),
-                                      [&genre](const auto &k) { return genre == QLatin1String(k.nom); });
-    QVERIFY(leGenre != std::cend(kGenres));
-    Generation g(sortie, win, [](ModeleTraitement &) {});
-    ModeleTraitement &m = g.modele;
-    m.CheminModele = env.chemin(modele + u".mld"_s);
-    QVERIFY(ecritLogique(essai->dessine, m.CheminModele));
+  // The project of the logical model `mld` (named `nom`) in the kind
+  // `genre` for `version`, its master and slave pairs `lesPaires`,
+  // generated into `dossiers` (its processing model in `m`), and its base,
+  // built by the Access database dialog, at `cheminBase`.
+  void genereProjet(const QString &mld, const QString &nom, const QString &genre, const QString &version,
+                    const QList<MaitreEsclave> &lesPaires, DossiersGeneration &dossiers, ModeleTraitement &m,
+                    QString &cheminBase) {
+    const std::optional<GenreProjet> leGenre = genreProjet(genre);
+    QVERIFY(leGenre);
+    m.CheminModele = mld;
     QVERIFY(m.LitMLD());
-    m.NomProjet = modele;
-    m.NomBaseAccess = modele + u".mdb"_s;
-    m.TitreAppli = modele;
+    m.NomProjet = nom;
+    m.NomBaseAccess = nom + u".mdb"_s;
+    m.TitreAppli = nom;
     m.menus.ajoute(LigneMenu{u"Gestion"_s, u"Gestion"_s}.texte());
-    ajouteTransactions(m, *essai, leGenre->genre);
-    QCOMPARE(g.lance(version), IssueGeneration::Terminee);
-    EtatAcgen base(m, sortie);
-    base.Form_Load();
-    const IssueBase issue = base.CreeBaseAccess();
-    QVERIFY2(issue == IssueBase::Construite,
-             qPrintable(env.plateforme().messages.isEmpty() ? QString() : env.plateforme().messages.last().texte));
-    cheminBase = base.cheminBase();
-    QVERIFY(EnvironnementTest::ecritOctets(QDir(sortie).filePath(u"modele.json"_s), modeleJson(m)));
+    QString erreur;
+    QVERIFY2(ajouteTransactions(m, *leGenre, lesPaires, &erreur), qPrintable(erreur));
+    cheminBase = genereProjetEtBase(m, dossiers.sortie, dossiers.win, version, &erreur);
+    QVERIFY2(!cheminBase.isEmpty(), qPrintable(erreur));
   }
 
  private Q_SLOTS:
@@ -765,7 +786,7 @@ class TstVbProjets : public QObject {
     m.NomBaseAccess = u"execution.mdb"_s;
     m.TitreAppli = m.NomProjet;
     m.menus.ajoute(LigneMenu{u"Gestion"_s, u"Gestion"_s}.texte());
-    ajouteTransactions(m, *modeleHistoire(u"execution"_s), Genre::Fiche);
+    ajouteTransactionsEssai(m, *modeleHistoire(u"execution"_s), GenreProjet::Fiche);
     env.plateforme().messages.clear();
     if (refus.isEmpty()) {
       QCOMPARE(g.lance(u"432"_s), IssueGeneration::Terminee);
@@ -939,12 +960,16 @@ class TstVbProjets : public QObject {
   }
 
   // A form over LIEN, which carries DEUX's key D1 + D2 beside CINQ, keyed
-  // by D1 + Q: its lookups go to DEUX, never to CINQ.
+  // by D1 + Q: its lookups go to DEUX, never to CINQ, nor to SEPT, keyed
+  // by D2 + X; HUIT, keyed by L + Y, one part of whose key LIEN holds and
+  // no whole key it carries does, may be looked up by that part.
   void checkerResolvesWholeKeys_data() {
     QTest::addColumn<QByteArray>("table");
     QTest::addColumn<QString>("faute");
     QTest::newRow("the whole key's table") << QByteArray("DEUX") << QString();
     QTest::newRow("a table sharing a column") << QByteArray("CINQ") << u"f.frm: line 14: looks up CINQ"_s;
+    QTest::newRow("a table sharing another column") << QByteArray("SEPT") << u"f.frm: line 14: looks up SEPT"_s;
+    QTest::newRow("a table one part of whose key is held alone") << QByteArray("HUIT") << QString();
   }
   void checkerResolvesWholeKeys() {
     QFETCH(QByteArray, table);
@@ -962,8 +987,11 @@ class TstVbProjets : public QObject {
         "Sub PasMaj (Action As Integer, Save As Integer)\r\nEnd Sub\r\n"
         "Function SqlTexte$ (t$)\r\nEnd Function\r\n"));
     const QStringList fautes = fautesProjetVB(
-        env.dossier(), {{u"DEUX"_s, {u"D1"_s, u"D2"_s}}, {u"CINQ"_s, {u"D1"_s, u"Q"_s}}, {u"LIEN"_s, {u"L"_s}}},
-        {{u"DEUX"_s, {u"D1"_s, u"D2"_s}}, {u"CINQ"_s, {u"D1"_s, u"Q"_s}}, {u"LIEN"_s, {u"L"_s, u"D1"_s, u"D2"_s}}});
+        env.dossier(),
+        {{u"DEUX"_s, {u"D1"_s, u"D2"_s}}, {u"CINQ"_s, {u"D1"_s, u"Q"_s}}, {u"SEPT"_s, {u"D2"_s, u"X"_s}},
+         {u"HUIT"_s, {u"L"_s, u"Y"_s}}, {u"LIEN"_s, {u"L"_s}}},
+        {{u"DEUX"_s, {u"D1"_s, u"D2"_s}}, {u"CINQ"_s, {u"D1"_s, u"Q"_s}}, {u"SEPT"_s, {u"D2"_s, u"X"_s}},
+         {u"HUIT"_s, {u"L"_s, u"Y"_s}}, {u"LIEN"_s, {u"L"_s, u"D1"_s, u"D2"_s}}});
     QCOMPARE(fautes.size(), faute.isEmpty() ? 0 : 1);
     QVERIFY2(fautes.isEmpty() || fautes.first().startsWith(faute), qPrintable(fautes.join(u'\n')));
   }
