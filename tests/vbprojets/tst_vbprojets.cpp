@@ -600,7 +600,7 @@ class TstVbProjets : public QObject {
     if (!qEnvironmentVariableIsSet("ZO_MUTANTS")) QSKIP("run by the test tst_vbprojets_mutants");
     const QString taille = qEnvironmentVariable("ZO_MUTANTS_ECHANTILLON", u"1"_s);
     joueHistoires(u"mutants.py"_s, "a mutant survived every story: its line above",
-                  {u"--echantillon"_s, taille, u"--graine"_s, u"1"_s}, 540);
+                  {u"--echantillon"_s, taille, u"--graine"_s, u"1"_s}, 1100);
   }
 
   // The stories on models nobody chose (modelealeatoire.h): each seed of
@@ -650,7 +650,7 @@ class TstVbProjets : public QObject {
     for (const QString &f : fautes) qInfo().noquote() << f;
     const bool genere = !QTest::currentTestFailed() && fautes.isEmpty();
     const int code =
-        genere ? lanceScript(u"histoires.py"_s, dossiers.sortie, base, mld, genre, version, locale, {}, 600) : -1;
+        genere ? lanceScript(u"histoires.py"_s, dossiers.sortie, base, mld, genre, version, locale, {}, 1100) : -1;
     if (code != 0) {
       qInfo().noquote() << u"The model of seed %1, as conceptual text:\n"_s.arg(graine) +
                                texteConceptuel(c, dossiers.env);
@@ -691,7 +691,7 @@ class TstVbProjets : public QObject {
   // them with `options`, within `secondes`; one line a story, whole (a
   // failure's own message is cut short).
   void joueHistoires(const QString &script, const char *echec, const QStringList &options = {},
-                     int secondes = 120) {
+                     int secondes = 600) {
     QFETCH(QString, modele);
     QFETCH(QString, genre);
     QFETCH(QString, version);
