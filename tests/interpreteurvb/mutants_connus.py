@@ -191,6 +191,8 @@ EQUIVALENTS = [
           apres=r"^If (?!texte\d+\.Visible)\w+\.Visible And ", quand="saisie_de_cle_exigee"),
     Connu("garde_null", "*.frm", "Charge_Box", r"^If Not IsNull\(Reference\.Recordset\(0\)\) Then$", None,
           "the report screen lists its table's first field, a part of its key: never Null", quand="tete_de_cle"),
+    Connu("evenement", "*.frm", r"\w+", r"^Sub \w+ ?(\(\))?$", None,
+          "an empty handler: whatever event it answers, it does nothing", suivante=r"^End Sub$"),
     # Errors that cannot arise where they are trapped.
     Connu("instruction", "*.frm", r"Cde_\w+_Click", r"^On Error Resume Next$", None,
           "the focus goes to the first field left open, which shows and is enabled: SetFocus raises nothing",
