@@ -423,6 +423,11 @@ EQUIVALENTS = [
 # will catch, named in the reason. A sample leaves them to the whole run,
 # which says when every mutant of a row is caught: the row may go.
 ATTENDUS = [
+    Connu("litteral", "*.frm", "Form_Load", r"^\w+\.(Height|Width|Top|Left) = \d+$", None,
+          "interpreter: a form's size and place on the screen are not laid out (the look of the forms, left out)"),
+    Connu("garde_null", "*.bas", r"DoubleTexte\$", r'^DoubleTexte\$ = "" & Valeur$', None,
+          "stories: a Double field stored Null shown on a master's record (the stories of Null fields run on "
+          "single-record forms that call no slave)", genres=frozenset({"master and slave"})),
     Connu("litteral", "*.frm", "Dim_Cols", r"^grille\.ColWidth\(\d+\) = ", None,
           "interpreter: a grid's column widths are not laid out (the look of the forms, left out): a column left "
           "at its default width would show it"),
