@@ -24,6 +24,7 @@
 #include "fichesmld.h"
 #include "principal.h"
 #include "profil.h"
+#include "texte.h"
 
 using namespace zo;
 using namespace zo::test;
@@ -215,7 +216,9 @@ class TstProgrammesX11 : public QObject {
       QVERIFY(QDir().mkpath(s));
       const QString rucher = QDir(s).filePath(u"rucher.mcd"_s);
       QVERIFY(QFile::copy(EnvironnementTest::fixture(u"concept_generation/relation_table/model.mcd"_s), rucher));
-      QVERIFY(EnvironnementTest::ecritOctets(reglage(u"zoc.ini"_s), "[Conceptuel]\r\nMLD=" + QFile::encodeName(programme) + "\r\n"));
+      // The settings file is Windows-1252, as the programs read it: a
+      // folder's accents written so.
+      QVERIFY(EnvironnementTest::ecritOctets(reglage(u"zoc.ini"_s), "[Conceptuel]\r\nMLD=" + versAnsi(programme) + "\r\n"));
       QProcess *p = nullptr;
       const QString fenetre = demarre(u"zoconcept"_s, {rucher}, s, u"Zo Case Conception - rucher.mcd"_s, &p);
       const auto arret = qScopeGuard([p] { AffichageX11::arrete(p); });
