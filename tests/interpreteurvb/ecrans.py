@@ -111,8 +111,8 @@ def tables_tenues(r, tables):
     the names of columns it must hold ("REEL DUREE R1"); None when one is
     missing."""
     tenues = []
-    for spec in tables:
-        nom, *colonnes = spec.split()
+    for table in tables:
+        nom, *colonnes = table.split()
         t = r.modele.table(nom)
         if t is None or not {c.lower() for c in colonnes} <= {c.lower() for c in t.noms()}:
             return None
