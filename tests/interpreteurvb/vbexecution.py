@@ -500,9 +500,13 @@ def convertit(v, typ, version4=True):
     return v
 
 
+# The value a variable of each type starts with (Empty for the others).
+DEFAUTS = {"string": "", "integer": 0, "long": 0, "single": Simple(0), "double": 0.0, "currency": Monnaie(0),
+           "boolean": Booleen(0)}
+
+
 def defaut(typ):
-    return {"string": "", "integer": 0, "long": 0, "single": Simple(0), "double": 0.0, "currency": Monnaie(0),
-            "boolean": Booleen(0)}.get(typ, EMPTY)
+    return DEFAUTS.get(typ, EMPTY)
 
 
 class Cellule:
@@ -1002,8 +1006,9 @@ class ControleData(Controle):
         self.rs = None
 
     def lies(self):
+        nom = self.nom.lower()
         return [c for c in self.forme.tous_controles()
-                if str(c.props.get("datasource", "")).lower() == self.nom.lower() and c.props.get("datafield")]
+                if str(c.props.get("datasource", "")).lower() == nom and c.props.get("datafield")]
 
     def modifiables(self):
         """The bound controls that write their value back (a label does not)."""

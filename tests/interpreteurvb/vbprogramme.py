@@ -10,7 +10,7 @@ import vbexecution as X
 from vbdao import ouvre_base
 from vbexecution import (Cellule, ControleData, EchecHistoire, FinProgramme, Objet, Tableau, classe_controle,
                          convertit, vb_bool)
-from vblangage import CONSTANTES_VB4, TYPES_SUFFIXE, ErreurSyntaxe, analyse_code, nu, suffixe
+from vblangage import CONSTANTES_VB4, TYPES_SUFFIXE, ErreurSyntaxe, Procedure, analyse_code, nu, suffixe
 from vbvaleurs import (EMPTY, LOCALES, NULL, Booleen, DateVB, Entier, ErreurVB, Monnaie, Simple, arrondi_banquier,
                        double, entier_ou_long, format_dollar, genre_entier, motif_like, nombre_du_texte, nombre_radix,
                        regle_locale, str_dollar, texte_date, texte_numerique, vers_date, vers_nombre, vers_texte)
@@ -854,7 +854,6 @@ class Programme:
             f = self.resout(nom, cadre, creer=False)
         except ErreurSyntaxe:
             return False
-        from vblangage import Procedure
         if isinstance(f, Procedure):
             return f.type_retour == "variant"
         if isinstance(f, Cellule):
@@ -902,7 +901,6 @@ class Programme:
         fin = len(segs) if jusqua is None else jusqua
         obj = self.resout(segs[0][1], cadre)
         i = 1
-        from vblangage import Procedure
         if isinstance(obj, Procedure) or callable(obj):
             args = segs[1][1] if fin > 1 and segs[1][0] == "args" else []
             if fin > 1 and segs[1][0] == "args":
@@ -943,7 +941,6 @@ class Programme:
         return obj
 
     def appelle_nom(self, f, args, cadre):
-        from vblangage import Procedure
         if isinstance(f, Procedure):
             cells = []
             for a in args:
@@ -990,7 +987,6 @@ class Programme:
             # `name args` or `obj.Method args`
             if len(segs) == 1:
                 f = self.resout(segs[0][1], cadre)
-                from vblangage import Procedure
                 if isinstance(f, Procedure) or callable(f):
                     self.appelle_nom(f, args, cadre)
                     return
