@@ -118,15 +118,15 @@ def coupe_instructions(ligne):
 
 # Every name seen, by its text: the interpreter asks for the same few
 # names again at each statement it runs.
-_NUS = {}
+NUS = {}
 
 
 def nu(nom):
     """A name without its type suffix, in lower case: VB's identity of it."""
     try:
-        return _NUS[nom]
+        return NUS[nom]
     except KeyError:
-        k = _NUS[nom] = nom.rstrip("$%&!#@").lower()
+        k = NUS[nom] = nom.rstrip("$%&!#@").lower()
         return k
 
 
