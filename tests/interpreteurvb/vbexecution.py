@@ -1008,7 +1008,7 @@ class ControleData(Controle):
     def lies(self):
         nom = self.nom.lower()
         return [c for c in self.forme.tous_controles()
-                if str(c.props.get("datasource", "")).lower() == nom and c.props.get("datafield")]
+                if c.props.get("datafield") and str(c.props.get("datasource", "")).lower() == nom]
 
     def modifiables(self):
         """The bound controls that write their value back (a label does not)."""

@@ -349,6 +349,10 @@ COMPARAISONS = {"=": operator.eq, "<>": operator.ne, "<": operator.lt, ">": oper
                 ">=": operator.ge}
 
 
+# What a dictionary gives for a name it does not hold.
+RIEN = object()
+
+
 class Cadre:
     __slots__ = ("proc", "forme", "locaux", "mode_erreur", "etiquette", "dans_gestion", "pc_erreur", "boucles")
 
@@ -804,18 +808,21 @@ class Programme:
     def resout(self, nom, cadre, creer=True):
         k = NUS.get(nom) or nu(nom)
         if cadre is not None:
-            if k in cadre.locaux:
-                return cadre.locaux[k]
+            r = cadre.locaux.get(k, RIEN)
+            if r is not RIEN:
+                return r
             f = cadre.forme
             if f is not None:
-                if k in f.vars:
-                    return f.vars[k]
-                if k in f.controles:
-                    return f.controles[k]
-                if k in f.procs:
-                    return f.procs[k]
-        if k in self.globaux:
-            return self.globaux[k]
+                r = f.vars.get(k, RIEN)
+                if r is RIEN:
+                    r = f.controles.get(k, RIEN)
+                    if r is RIEN:
+                        r = f.procs.get(k, RIEN)
+                if r is not RIEN:
+                    return r
+        r = self.globaux.get(k, RIEN)
+        if r is not RIEN:
+            return r
         p = self.trouve_proc(k, None)
         if p is not None:
             return p
@@ -859,8 +866,11 @@ class Programme:
         """Whether an operand is a Variant (a Variant variable, a field, a
         function returning one), which VB's comparisons and arithmetic
         treat apart from a typed value."""
-        if type(brut) is Cellule or isinstance(brut, Cellule):
+        t = type(brut)
+        if t is Cellule or isinstance(brut, Cellule):
             return brut.type == "variant"
+        if t in SIMPLES and e[0] == "const":
+            return False
         if isinstance(brut, X.Champ):
             return True
         if e[0] == "paren":
@@ -883,7 +893,12 @@ class Programme:
         if k == "const":
             return e[1]
         if k == "chaine":
-            return self.chaine(e[1], cadre)
+            segs = e[1]
+            obj = self.resout(segs[0][1], cadre)
+            if type(obj) is Cellule and len(segs) == 1:
+                # A variable named alone, the commonest chain.
+                return obj
+            return self.suite(obj, segs, cadre, len(segs))
         if k == "bin":
             op = e[1]
             a, b = self.evalue(e[2], cadre), self.evalue(e[3], cadre)
@@ -916,11 +931,11 @@ class Programme:
 
     def chaine(self, segs, cadre, jusqua=None):
         """The object or value a chain names (all its segments, or up to `jusqua`)."""
-        fin = len(segs) if jusqua is None else jusqua
-        obj = self.resout(segs[0][1], cadre)
-        if fin == 1 and type(obj) is Cellule:
-            # A variable named alone, the commonest chain.
-            return obj
+        return self.suite(self.resout(segs[0][1], cadre), segs, cadre, len(segs) if jusqua is None else jusqua)
+
+    def suite(self, obj, segs, cadre, fin):
+        """The object or value the chain's segments up to `fin` name, its
+        first named `obj`."""
         i = 1
         if isinstance(obj, Procedure) or callable(obj):
             args = segs[1][1] if fin > 1 and segs[1][0] == "args" else []
