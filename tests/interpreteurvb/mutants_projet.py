@@ -34,6 +34,7 @@ class Projet:
         self.genre = genre
         self.textes = {f: lit(os.path.join(dossier, f)) for f in modules(dossier)}
         self._atteint = None
+        self._types_ecrits = None
 
     def texte(self, fichier):
         return self.textes[fichier]
@@ -412,7 +413,13 @@ class Projet:
         """The model's types whose values the forms hand to ValeurTexte$ or
         to a routine of a type's own: the first field of a report's table,
         every field of a query screen's, the field a label shows; every
-        type where a call reads otherwise."""
+        type where a call reads otherwise. Read once: the project's texts
+        do not change."""
+        if self._types_ecrits is None:
+            self._types_ecrits = frozenset(self._releve_types_ecrits())
+        return self._types_ecrits
+
+    def _releve_types_ecrits(self):
         modele = self.modele()
         tous = {c["type"] for t in modele["tables"] for c in t["colonnes"]}
         types = set()
