@@ -59,7 +59,9 @@ def texte_jet(valeur, genre):
 
 
 def ouvre_base(chemin):
-    c = sqlite3.connect(chemin, isolation_level=None)
+    # Room for every statement a program runs (a field read is one per
+    # column and table), each prepared once.
+    c = sqlite3.connect(chemin, isolation_level=None, cached_statements=1024)
     # A test's copy of the base: nothing to keep through a crash.
     c.execute("PRAGMA synchronous = OFF")
     c.execute("PRAGMA journal_mode = MEMORY")

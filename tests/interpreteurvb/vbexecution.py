@@ -515,7 +515,7 @@ class Cellule:
     def __init__(self, typ="variant", valeur=None, version4=True):
         self.type = typ
         self.version4 = version4
-        self.valeur = defaut(typ) if valeur is None else valeur
+        self.valeur = DEFAUTS.get(typ, EMPTY) if valeur is None else valeur
 
     def ecrit(self, v):
         self.valeur = convertit(v, self.type, self.version4)
@@ -1007,8 +1007,13 @@ class ControleData(Controle):
 
     def lies(self):
         nom = self.nom.lower()
-        return [c for c in self.forme.tous_controles()
-                if c.props.get("datafield") and str(c.props.get("datasource", "")).lower() == nom]
+        out = []
+        # Every control of the form, as Forme.tous_controles gives them.
+        for v in self.forme.controles.values():
+            for c in (v.values() if isinstance(v, dict) else (v,)):
+                if c.props.get("datafield") and str(c.props.get("datasource", "")).lower() == nom:
+                    out.append(c)
+        return out
 
     def modifiables(self):
         """The bound controls that write their value back (a label does not)."""
