@@ -674,6 +674,8 @@ class Controle(Objet):
         if n == "datachanged":
             self.data_changed = vb_bool(valeur)
             return
+        if n in ("datafield", "datasource"):
+            self.forme.liaisons += 1
         self.props[n] = valeur
 
 
@@ -1004,16 +1006,25 @@ class ControleData(Controle):
     def __init__(self, *a):
         super().__init__(*a)
         self.rs = None
+        # The bound controls last found: (the form's controls, its
+        # liaisons then, the list).
+        self._lies = None
 
     def lies(self):
-        nom = self.nom.lower()
-        out = []
-        # Every control of the form, as Forme.tous_controles gives them.
-        for v in self.forme.controles.values():
-            for c in (v.values() if isinstance(v, dict) else (v,)):
-                if c.props.get("datafield") and str(c.props.get("datasource", "")).lower() == nom:
-                    out.append(c)
-        return out
+        """The controls bound to it (a DataField, and its name for
+        DataSource), in the form's order. Kept while the form's controls
+        and their bindings stay as they are (Forme.liaisons)."""
+        f = self.forme
+        garde = self._lies
+        if garde is None or garde[0] is not f.controles or garde[1] != f.liaisons:
+            nom = self.nom.lower()
+            out = []
+            for v in f.controles.values():
+                for c in (v.values() if isinstance(v, dict) else (v,)):
+                    if c.props.get("datafield") and str(c.props.get("datasource", "")).lower() == nom:
+                        out.append(c)
+            garde = self._lies = (f.controles, f.liaisons, out)
+        return list(garde[2])
 
     def modifiables(self):
         """The bound controls that write their value back (a label does not)."""

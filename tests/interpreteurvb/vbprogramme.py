@@ -143,6 +143,9 @@ class Forme(Objet):
         # How many events that refuse Unload (a Data control's Validate or
         # Reposition, a combo box's Click or Change) run on its controls.
         self.sans_dechargement = 0
+        # How many times the code set a control's DataField or DataSource:
+        # what tells a Data control its bound controls changed.
+        self.liaisons = 0
 
     def __repr__(self):
         return self.nom
