@@ -41,7 +41,7 @@ class Connu:
 
     def couvre(self, m, projet):
         return (self.operateur in ("*", m.operateur) and fnmatch.fnmatch(m.fichier.lower(), self.fichiers.lower())
-                and motif(self.routine, re.I).fullmatch(m.routine) is not None
+                and motif(self.routine, SANS_CASSE).fullmatch(m.routine) is not None
                 and motif(self.texte).search(m.avant.strip()) is not None
                 and (self.changement is None or motif(self.changement).search(m.quoi) is not None)
                 and (self.suivante is None or motif(self.suivante).search(m.suivante) is not None)
@@ -53,6 +53,9 @@ class Connu:
 
 
 # The rows' patterns, each compiled once: more than the re module keeps.
+SANS_CASSE = re.I
+
+
 @functools.lru_cache(maxsize=None)
 def motif(texte, drapeaux=0):
     return re.compile(texte, drapeaux)
