@@ -15,6 +15,7 @@
 # project reaches is no row: it is counted apart (mutants_bilan.py).
 
 import fnmatch
+import functools
 import re
 from dataclasses import dataclass
 
@@ -40,15 +41,24 @@ class Connu:
 
     def couvre(self, m, projet):
         return (self.operateur in ("*", m.operateur) and fnmatch.fnmatch(m.fichier.lower(), self.fichiers.lower())
-                and re.fullmatch(self.routine, m.routine, re.I) is not None
-                and re.search(self.texte, m.avant.strip()) is not None
-                and (self.changement is None or re.search(self.changement, m.quoi) is not None)
-                and (self.suivante is None or re.search(self.suivante, m.suivante) is not None)
+                and motif(self.routine, SANS_CASSE).fullmatch(m.routine) is not None
+                and motif(self.texte).search(m.avant.strip()) is not None
+                and (self.changement is None or motif(self.changement).search(m.quoi) is not None)
+                and (self.suivante is None or motif(self.suivante).search(m.suivante) is not None)
                 and (self.genres is None or projet.genre in self.genres)
-                and (self.sans is None or re.search(self.sans, projet.texte(m.fichier)) is None)
-                and (self.avec is None or re.search(self.avec, projet.texte(m.fichier)) is not None)
-                and (self.apres is None or re.search(self.apres, m.apres.strip()) is not None)
+                and (self.sans is None or motif(self.sans).search(projet.texte(m.fichier)) is None)
+                and (self.avec is None or motif(self.avec).search(projet.texte(m.fichier)) is not None)
+                and (self.apres is None or motif(self.apres).search(m.apres.strip()) is not None)
                 and (self.quand is None or getattr(projet, self.quand)(m)))
+
+
+# The rows' patterns, each compiled once: more than the re module keeps.
+SANS_CASSE = re.I
+
+
+@functools.lru_cache(maxsize=None)
+def motif(texte, drapeaux=0):
+    return re.compile(texte, drapeaux)
 
 
 EQUIVALENTS = [

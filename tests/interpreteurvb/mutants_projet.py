@@ -13,6 +13,10 @@ from mutations import code_atteint, debut_du_code, mutants_du_fichier
 from vblangage import nu
 
 EXTENSIONS = (".frm", ".bas", ".gbl")
+# The first line of a routine, and its last.
+_DEBUT_ROUTINE = re.compile(r"\s*(Private\s+)?(Sub|Function)\s", re.I)
+_FIN_ROUTINE = re.compile(r"\s*End\s+(Sub|Function)\b", re.I)
+
 
 def lit(chemin):
     with open(chemin, "rb") as f:
@@ -34,6 +38,7 @@ class Projet:
         self.genre = genre
         self.textes = {f: lit(os.path.join(dossier, f)) for f in modules(dossier)}
         self._atteint = None
+        self._types_ecrits = None
 
     def texte(self, fichier):
         return self.textes[fichier]
@@ -55,15 +60,14 @@ class Projet:
     def routine_avant(self, m):
         """The lines of the mutant's routine before its line."""
         lignes = self.texte(m.fichier).split("\r\n")[:m.ligne - 1]
-        debut = max((i for i, l in enumerate(lignes) if re.match(r"\s*(Private\s+)?(Sub|Function)\s", l, re.I)),
-                    default=-1)
+        debut = max((i for i, l in enumerate(lignes) if _DEBUT_ROUTINE.match(l)), default=-1)
         return lignes[debut + 1:]
 
     def routine_apres(self, m):
         """The lines of the mutant's routine after its line, its End Sub or
         End Function left out."""
         lignes = self.texte(m.fichier).split("\r\n")[m.ligne:]
-        fin = next((i for i, l in enumerate(lignes) if re.match(r"\s*End\s+(Sub|Function)\b", l, re.I)), len(lignes))
+        fin = next((i for i, l in enumerate(lignes) if _FIN_ROUTINE.match(l)), len(lignes))
         return lignes[:fin]
 
     def dans_boucle(self, m):
@@ -391,7 +395,13 @@ class Projet:
         """The model's types whose values the forms hand to ValeurTexte$ or
         to a routine of a type's own: the first field of a report's table,
         every field of a query screen's, the field a label shows; every
-        type where a call reads otherwise."""
+        type where a call reads otherwise. Read once: the project's texts
+        do not change."""
+        if self._types_ecrits is None:
+            self._types_ecrits = frozenset(self._releve_types_ecrits())
+        return self._types_ecrits
+
+    def _releve_types_ecrits(self):
         modele = self.modele()
         tous = {c["type"] for t in modele["tables"] for c in t["colonnes"]}
         types = set()
