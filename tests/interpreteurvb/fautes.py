@@ -104,6 +104,11 @@ FAUTES = [
     ("two key columns swapped in a WHERE", FORM, "gt*_lien.frm",
      r'\b(D1|D2)( = " [+&] Sql(?:Texte|Date)\$\(texte[12]\.Text\))', lambda m: {"D1": "D2", "D2": "D1"}[m[1]] + m[2],
      ["a Real key referenced: Supprimer refused, then allowed"], "untrapped error 3464"),
+    # Two key parts of one type swapped in a reference check: each part
+    # has a value of its own, so the rows that name the record are missed.
+    ("two key parts of one type swapped in a reference check", ("chaine", "form"), "gt*_vill.frm",
+     r'(from HABITANT where [^\r\n]* = " \+ SqlNombre\$\(texte)1(\.Text\)[^\r\n]* = " \+ SqlNombre\$\(texte)2\b',
+     r"\g<1>2\g<2>1", [MODELE_SUPPRESSIONS], "Supprimer while HABITANT, QUARTIER name it: the program said"),
     ("a Date without #", FORM, "*.bas",
      r'SqlDate\$ = "#" \+ ([^\r\n]*) \+ "#"', r"SqlDate$ = \1",
      ["a Real key referenced: Supprimer refused, then allowed"], "D1, D2 invalide"),

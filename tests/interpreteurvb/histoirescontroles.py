@@ -16,7 +16,7 @@ from histoiresmodele import (libere, ligne_qui_nomme, question_suppression, supp
                              lies, lignes_de, plaines,
                              reference_existe, references_de_rang, saisit_rang, table_de, transactions, verifie_montre,
                              vide)
-from modelevb import DATES, RANGS, NOMBRES, conforme, ecrit, montre, nom_sql, nombre_tape, rangee, rangee_entiere, tape
+from modelevb import RANGS, NOMBRES, conforme, date_de, nombre_de, ecrit, montre, nom_sql, nombre_tape, rangee, rangee_entiere, tape
 from vbvaleurs import ErreurVB
 
 # Numbers typed that a column of each type refuses as no value of it: 0
@@ -644,11 +644,11 @@ def litteral_jet(col, rang):
     if col.type == "Char":
         return "'" + v.replace("'", "''") + "'"
     if col.type == "Date":
-        j, m, a = DATES[rang]
+        j, m, a = date_de(col, rang)
         return f"#{m:02d}/{j:02d}/{a:04d}#"
     if col.type == "Bool":
         return "True" if v else "False"
-    return NOMBRES[col.type][rang]
+    return nombre_de(col, rang)
 
 
 def criteres(table):

@@ -18,9 +18,9 @@ import re
 
 from histoirescontroles import pointeur
 from ecrans import ETAT, ecran
-from histoiresmodele import insere, legende_de, lignes_de, majuscules, table_de, transactions, vide
+from histoiresmodele import FLOTTANTS, insere, legende_de, lignes_de, majuscules, table_de, transactions, vide
 from histoiresrequetes import lignes_requete, stocke_lignes_requete
-from modelevb import conforme, ecrit
+from modelevb import autre_valeur, conforme, ecrit, rangee
 
 
 # A range in the report's formula language: {field} in 'from' to 'to',
@@ -170,7 +170,43 @@ def edition(h, f, titre, table, lignes, fichier_etat):
     h.verifie(not f.forme.charge, f"{quoi}: Quitter leaves the screen open")
 
 
+def flottants_des_editions(h):
+    """Every report screen whose first field is a Real or a Double: a row
+    of each value of FLOTTANTS (what users type, what another program
+    stores) in that field, each listed in both bounds in the fewest digits
+    that read back to it."""
+    m = h.modele
+    vues = 0
+    for titre in transactions(h):
+        table = table_de(m, titre)
+        f = h.ouvre("", titre=titre)
+        premiere = table.colonnes[0] if table is not None and "report" in f.forme.controles else None
+        f.forme.decharge()
+        if premiere is None or premiere.type not in FLOTTANTS:
+            continue
+        vues += 1
+        tapes, ranges, stocke_de, montre_bien = FLOTTANTS[premiere.type]
+        valeurs = sorted({stocke_de(t) for t in tapes} | set(ranges))
+        vide(h, m)
+        for j, v in enumerate(valeurs):
+            insere(h, table, tuple(v if c is premiere else autre_valeur(c, j)[1] if c.cle else rangee(c, 2)
+                                   for c in table.colonnes))
+        f = h.ouvre("", titre=titre)
+        for boite in ("Texte1", "Texte2"):
+            restantes = list(valeurs)
+            for t in f.controle(boite).items:
+                v = next((v for v in restantes if montre_bien(t, v)), None)
+                h.verifie(v is not None, f"{titre} ({table.nom}): {boite} offers {t!r}, which shows none of the "
+                                         f"{len(restantes)} values stored and not yet listed")
+                restantes.remove(v)
+            h.verifie(not restantes, f"{titre} ({table.nom}): {boite} offers none for {restantes}")
+        f.clique("Commande4")
+    h.verifie(vues, "no report screen over a Real or Double first field")
+
+
 HISTOIRES_EDITIONS = [
     ("every report screen over its table",
      ecran(ETAT), editions_du_modele),
+    ("every report screen over a Real or Double first field lists each value in the fewest digits",
+     ecran(ETAT, quand=lambda t: t.colonnes[0].type in FLOTTANTS), flottants_des_editions),
 ]

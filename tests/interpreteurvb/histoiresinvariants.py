@@ -343,6 +343,9 @@ def maitres_seule_la_montree(h):
                 x = Grille(h, m, quoi, esclave, cle, entree_cle, None, f=e)
                 siennes = [r for r in lignes_de(h, esclave) if porte(esclave, maitre, r, ligne)]
                 _, _, paires = listees(h, e, esclave, entree_cle, siennes, quoi)
+                # A row of its own fields all there (Modifier refuses a row
+                # whose reference is Null, whatever field changed).
+                paires = [p for p in paires if None not in p[2]]
                 if not paires:
                     e.clique("Cde_Aband")
                     return

@@ -275,6 +275,8 @@ def saisies_esclave(h, m, quoi, maitre, esclave, appelle, par_maitre):
         if len(lignes) > 1:
             e.clique_ligne("grille", rangs[lignes[1]])
             x.clic("Cde_Supp", [], "Supprimer the second row")
+        # The master's other rows kept as they were.
+        attendues.extend(lignes[2:])
         x.clic("Cde_Maj", [], "Mettre à jour")
     appelle(saisit)
     compare_table(h, esclave, attendues, f"{quoi}: the slave's rows added, changed, deleted, stored")

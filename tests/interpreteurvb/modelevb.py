@@ -8,6 +8,7 @@
 
 import datetime
 import json
+import math
 import os
 import re
 import struct
@@ -31,6 +32,12 @@ def chiffres_reel(v):
         if abs(float(t)) <= 3.4028235e38 and reel(float(t)) == s:
             return float(t)
     return s
+
+
+def chiffres(texte):
+    """The significant digits of a number's text."""
+    mantisse = texte.upper().split("E")[0]
+    return len(re.sub(r"[^0-9]", "", mantisse).lstrip("0").rstrip("0") or "0")
 
 
 def double_texte(v, version4=True):
@@ -122,6 +129,7 @@ class Colonne:
         self.etrangere = d["etrangere"]
         self.de_cle = self.cle
         self.reference = False
+        self.part = 0  # Modele.__init__: its own value among its key's parts of its type
 
     def __repr__(self):
         return f"{self.nom} ({self.type})"
@@ -169,6 +177,61 @@ class Modele:
             for c in t.colonnes:
                 c.de_cle = c.nom.lower() in cles
                 c.reference = c.nom.lower() in references
+        self._donne_parts()
+
+    def _donne_parts(self):
+        """Each column's `part`: the columns of one type of a table that
+        carry key parts (its own key's, another table's) each take another,
+        which the columns that carry them in other tables take too (the same
+        name, or the column of a reference that stands for the part of that
+        type in its order, when renamed). A column of no key that carries
+        another's name with a number after it (the second link of a
+        reflexive relation, CODE_2) takes that one's part."""
+        parent = {}
+
+        def racine(n):
+            while parent.setdefault(n, n) != n:
+                n = parent[n]
+            return n
+
+        def unit(a, b):
+            parent[racine(a)] = racine(b)
+        for t in self.tables:
+            for n, cols in t.references:
+                cible = self.table(n)
+                if cible is None:
+                    continue
+                restantes = [c for c in cible.cle if c.lower() not in {x.lower() for x in cols}]
+                for nom in cols:
+                    if any(nom.lower() == k.lower() for k in cible.cle):
+                        continue
+                    col = t.colonne(nom)
+                    autre = next((k for k in restantes if cible.colonne(k).type == col.type), None)
+                    if autre is not None:
+                        restantes.remove(autre)
+                        unit(nom.lower(), autre.lower())
+        # The columns of a table that carry a key part, its own or
+        # another's, by type: each takes another part.
+        de_cle = {racine(k.lower()) for t in self.tables for k in t.cle}
+        groupes = []
+        for t in self.tables:
+            cles = [t.colonne(k) for k in t.cle]
+            porteuses = cles + [c for c in t.colonnes if c not in cles and racine(c.nom.lower()) in de_cle]
+            for nom_type in sorted({c.type for c in porteuses}):
+                groupes.append([racine(c.nom.lower()) for c in porteuses if c.type == nom_type])
+        parts = {}
+        for groupe in sorted(groupes, key=lambda g: -len(set(g))):
+            prises = {parts[r] for r in groupe if r in parts}
+            for r in groupe:
+                if r not in parts:
+                    parts[r] = next(p for p in range(len(prises) + 1) if p not in prises)
+                    prises.add(parts[r])
+        for t in self.tables:
+            for c in t.colonnes:
+                r = racine(c.nom.lower())
+                if r not in parts:
+                    r = racine(re.sub(r"_\d+$", "", c.nom.lower()))
+                c.part = parts.get(r, 0)
 
     @staticmethod
     def du_projet(dossier):
@@ -233,7 +296,9 @@ class Modele:
 # its rank in the tables it names. Row 0 holds the longest texts and the
 # largest numbers (the largest Double, whose 15 digits are beyond any
 # Double: it needs 17), row 1 the other extremes, row 2 short values (a
-# Real that a Single holds inexactly, 0.7).
+# Real that a Single holds inexactly, 0.7). The parts of one key that have
+# one type each take a value of their own (their `part`, from 0): a part
+# put for another in the program's code then names no row.
 RANGS = (0, 1, 2)
 
 NOMBRES = {
@@ -246,6 +311,61 @@ NOMBRES = {
 DATES = ((1, 12, 2026), (31, 12, 1999), (29, 2, 2000))
 
 
+def _reels_de_neuf_chiffres(depart, n):
+    """The first `n` Singles from `depart` towards zero that need all of
+    nine digits to read back as themselves, as typed ("-1.23659975E-5")."""
+    out = []
+    bits = struct.unpack("<i", struct.pack("<f", depart))[0]
+    while len(out) < n:
+        v = struct.unpack("<f", struct.pack("<i", bits))[0]
+        bits -= 1
+        if chiffres(repr(chiffres_reel(v))) == 9:
+            mantisse, _, exposant = ("%.8e" % v).partition("e")
+            out.append(f"{mantisse}E{int(exposant)}")
+    return out
+
+
+PARTS = 12  # a key has 12 parts at most
+
+
+def _plus_grand_double(p):
+    """The p-th Double below the largest, as typed."""
+    v = 1.7976931348623157e308
+    for _ in range(p):
+        v = math.nextafter(v, 0.0)
+    return repr(v).upper()
+
+
+# The numbers of each rank for each part (the part 0's are NOMBRES').
+NOMBRES_PARTS = {
+    "Int": [(str(32767 - p), str(-32768 + p), str(7 + p)) for p in range(PARTS)],
+    "Long": [(str(2147483647 - p), str(-2147483648 + p), str(8 + p)) for p in range(PARTS)],
+    "Real": [(f"{(34 - p) / 10}E+38", r, f"{p}.7") for p, r in
+             enumerate(_reels_de_neuf_chiffres(-1.23659975e-5, PARTS))],
+    "Dbl": [(_plus_grand_double(p), f"-1.234567890123{45 + p}E-100", f"{p}.1") for p in range(PARTS)],
+    "Num": [(str(922337203685477 - p), f"-{12345678 - p}.1234", f"{p}.5") for p in range(PARTS)],
+}
+assert all(NOMBRES_PARTS[t][0] == NOMBRES[t] for t in NOMBRES), "part 0 takes the rank's numbers"
+
+
+def nombre_de(colonne, rang):
+    """The number of row `rang` in a number column, as typed with "."."""
+    return NOMBRES_PARTS[colonne.type][colonne.part % PARTS][rang]
+
+
+def date_de(colonne, rang):
+    """The date of row `rang` in a Date column: (day, month, year), each
+    part one day before the part before it."""
+    d = datetime.date(*reversed(DATES[rang])) - datetime.timedelta(days=colonne.part)
+    return d.day, d.month, d.year
+
+
+# The first letter of a key's text for each part, by rank: no two alike
+# once case and accents are left out (as Jet compares), none a letter
+# the keys of further rows (autre_valeur) begin with.
+INITIALES_PARTS = ("ÉÏ0123", "ABDF45", "CGHJ67")
+
+
 def texte_de(colonne, rang):
     """A text of the column's full width: a key's in capitals (the forms
     write keys in capitals), with a quote; a field's in both cases, with
@@ -253,6 +373,8 @@ def texte_de(colonne, rang):
     n = max(colonne.longueur, 1)
     if colonne.de_cle:
         motif = ("É'ZYXWVUTSRQ", "AB", "C9")[rang]
+        if colonne.part:
+            motif = INITIALES_PARTS[rang][colonne.part % len(INITIALES_PARTS[rang])] + motif[1:]
     else:
         motif = ("Éé'üçàxyz", "ab", "c")[rang]
     return (motif * n)[:n]
@@ -285,9 +407,9 @@ def tape(colonne, rang):
     if t == "Char":
         return texte_de(colonne, rang)
     if t in NOMBRES:
-        return nombre_tape(NOMBRES[t][rang])
+        return nombre_tape(nombre_de(colonne, rang))
     if t == "Date":
-        return date_tapee(*DATES[rang])
+        return date_tapee(*date_de(colonne, rang))
     if t == "Bool":
         return rang != 1
     raise ValueError(f"no value for {colonne}")
@@ -299,13 +421,13 @@ def rangee(colonne, rang):
     if t == "Char":
         return texte_de(colonne, rang)
     if t in ("Int", "Long"):
-        return int(NOMBRES[t][rang])
+        return int(nombre_de(colonne, rang))
     if t == "Real":
-        return reel(float(NOMBRES[t][rang]))
+        return reel(float(nombre_de(colonne, rang)))
     if t in ("Dbl", "Num"):
-        return float(NOMBRES[t][rang])
+        return float(nombre_de(colonne, rang))
     if t == "Date":
-        j, m, a = DATES[rang]
+        j, m, a = date_de(colonne, rang)
         return f"{a:04d}-{m:02d}-{j:02d}"
     if t == "Bool":
         return 0 if rang == 1 else -1
@@ -383,12 +505,6 @@ def ecrit(colonne, valeur, version4=True):
     if colonne.type in ("Real", "Dbl"):
         return montre(colonne, valeur, version4)
     return en_texte(colonne, valeur, version4)
-
-
-def chiffres(texte):
-    """The significant digits of a number's text."""
-    mantisse = texte.upper().split("E")[0]
-    return len(re.sub(r"[^0-9]", "", mantisse).lstrip("0").rstrip("0") or "0")
 
 
 def conforme(colonne, texte, valeur, version4=True, trois_d=False, saisie=False):

@@ -15,6 +15,7 @@
 # project reaches is no row: it is counted apart (mutants_bilan.py).
 
 import fnmatch
+import functools
 import re
 from dataclasses import dataclass
 
@@ -40,15 +41,24 @@ class Connu:
 
     def couvre(self, m, projet):
         return (self.operateur in ("*", m.operateur) and fnmatch.fnmatch(m.fichier.lower(), self.fichiers.lower())
-                and re.fullmatch(self.routine, m.routine, re.I) is not None
-                and re.search(self.texte, m.avant.strip()) is not None
-                and (self.changement is None or re.search(self.changement, m.quoi) is not None)
-                and (self.suivante is None or re.search(self.suivante, m.suivante) is not None)
+                and motif(self.routine, SANS_CASSE).fullmatch(m.routine) is not None
+                and motif(self.texte).search(m.avant.strip()) is not None
+                and (self.changement is None or motif(self.changement).search(m.quoi) is not None)
+                and (self.suivante is None or motif(self.suivante).search(m.suivante) is not None)
                 and (self.genres is None or projet.genre in self.genres)
-                and (self.sans is None or re.search(self.sans, projet.texte(m.fichier)) is None)
-                and (self.avec is None or re.search(self.avec, projet.texte(m.fichier)) is not None)
-                and (self.apres is None or re.search(self.apres, m.apres.strip()) is not None)
+                and (self.sans is None or motif(self.sans).search(projet.texte(m.fichier)) is None)
+                and (self.avec is None or motif(self.avec).search(projet.texte(m.fichier)) is not None)
+                and (self.apres is None or motif(self.apres).search(m.apres.strip()) is not None)
                 and (self.quand is None or getattr(projet, self.quand)(m)))
+
+
+# The rows' patterns, each compiled once: more than the re module keeps.
+SANS_CASSE = re.I
+
+
+@functools.lru_cache(maxsize=None)
+def motif(texte, drapeaux=0):
+    return re.compile(texte, drapeaux)
 
 
 EQUIVALENTS = [
@@ -191,6 +201,21 @@ EQUIVALENTS = [
           apres=r"^If (?!texte\d+\.Visible)\w+\.Visible And ", quand="saisie_de_cle_exigee"),
     Connu("garde_null", "*.frm", "Charge_Box", r"^If Not IsNull\(Reference\.Recordset\(0\)\) Then$", None,
           "the report screen lists its table's first field, a part of its key: never Null", quand="tete_de_cle"),
+    Connu("litteral", "*.frm", "Charge_Box", r"^If Not IsNull\(Reference\.Recordset\(0\)\) Then$", r"^0 -> 1$",
+          "the report screen's list guards its first field against Null: its second, read in its place, is a part "
+          "of the key as the first is, never Null either", quand="deux_premieres_de_cle"),
+    Connu("garde_null", "*.bas", r"DoubleTexte\$|ReelTexte\$", r'^(Double|Reel)Texte\$ = "" & Valeur$', None,
+          "called by ValeurTexte$ alone, which hands it a Double or a Real, never a Null (a Null takes its Case "
+          "Else)", quand="appelee_par_valeur_texte_seule"),
+    # The report control reads its properties when Action is set.
+    Connu("ordre", "*.frm", r"Edition|Commande\d_Click", r"^report\.WindowTitle = ",
+          r"moved after 'report\.SelectionFormula = ",
+          "the report tool reads its properties when Action is set: their order before it makes no difference"),
+    # A bound typed: its caret at its end, before or after the copy to the
+    # other bound, whose own Change touches only itself.
+    Connu("ordre", "*.frm", "Texte1_Change", r"^texte1\.SelStart = ", r"moved after 'texte2\.Text = texte1\.Text'$",
+          "Texte2_Change, which the copy fires, changes texte2 alone: texte1's caret ends at its end either way",
+          sans=r"Sub Texte2_Change \(\)\r\n(?:(?!End Sub)[^\r\n]*\r\n)*?[^\r\n]*texte1", avec=r"Sub Texte2_Change"),
     Connu("evenement", "*.frm", r"\w+", r"^Sub \w+ ?(\(\))?$", None,
           "an empty handler: whatever event it answers, it does nothing", suivante=r"^End Sub$"),
     # Errors that cannot arise where they are trapped.
@@ -252,13 +277,14 @@ EQUIVALENTS = [
           "the run is extended to its ends, whose middle is kept"),
     Connu("borne", "*.bas", r"ChiffresDouble\$", r"^For K% = 0 To 6$", r"^(first value 0 - 1|last value 6 \+ 1)$",
           "a candidate more around the estimate: the run found is extended to its ends the same"),
-    Connu("arithmetique", "*.bas", r"ChiffresDouble\$", r"^J1 = J \+ ", r"^(\+ -> -|\\ -> /|\* -> /|Mod -> \\)$",
+    Connu("arithmetique", "*.bas", r"ChiffresDouble\$", r"^J1 = J \+ ", r"^(\+ -> -|- -> \+|\* -> /|Mod -> \\)$",
           "the candidates tried around the estimate in another order or step: one of the run of those that read "
-          "back is found within the first two, and the run is extended to its ends the same"),
+          "back is found within the first two, and the run is extended to its ends the same",
+          apres=r"^(?!.*\b2 / \(K% Mod 2\))"),
     Connu("litteral", "*.bas", r"ChiffresDouble\$", r"^J1 = J \+ ", None,
           "the candidates tried around the estimate in another order or step: one of the run of those that read "
           "back is found within the first two, and the run is extended to its ends the same",
-          apres=r"\(K% \+ 0\)|\\ 3\)"),
+          apres=r"\(K% \+ 0\)|\\ 3\)|\(1 - [13] \* \(K% Mod 2\)\)|\(K% Mod 1\)"),
     Connu("*", "*.bas", r"ChiffresDouble\$", r"^If K% <= 6 Then$", r"^(<= -> <|6 -> 5)$",
           "a candidate of the run is found within the first two tried: K% never reaches 6"),
     Connu("*", "*.bas", r"ChiffresDouble\$", r'^(Do While Right\$\(C\$, 1\) = "0"|C\$ = Left\$\(C\$, Len\(C\$\) - 1\)'
@@ -266,10 +292,14 @@ EQUIVALENTS = [
           "the middle of the run never ends with 0: it would be a text of fewer digits, found by the pass before"),
     Connu("*", "*.bas", r"ChiffresDouble\$", r'^If P% < 0 Then T\$ = T\$ \+ "-" Else T\$ = T\$ \+ "\+"$', r"^(< -> <=|0 -> 1)$",
           "an exponent of 0 is never written: Str$ writes a number from 1 to 10 without one"),
-    Connu("*", "*.bas", r"ChiffresRelus\$", r'^(Q = Int\(J / 10 \^ L%\)|C\$ = Format\$\(S \+ Q, "0"\) )',
+    Connu("instruction", "*.bas", r"ChiffresDouble\$", r"^ChiffresDouble\$ = Signe\$ \+ T\$$", None,
+          "Str$'s 15 digits read back: without them ChiffresDouble$ gives \"\", and DoubleTexte$, its only caller "
+          "there, then writes CStr's, the same 15 digits as it writes them", suivante=r"^Exit Function$",
+          quand="apres_chiffres_de_str_relus"),
+    Connu("*", "*.bas", r"ChiffresRelus\$", r'^(Q = Int\(J / 10 \^ L%\)$|C\$ = Format\$\(S \+ Q, "0"\) )',
           r'^(10 -> (9|11)|"0" -> "")$',
           "the carry into Str$'s digits of a candidate: one of the run is always found without it, and the text "
-          "a candidate writes is read back by Val before it is kept"),
+          "a candidate writes is read back by Val before it is kept", apres=r"^(Q = |(?!.* (9|11) \^ L%))"),
     Connu("instruction", "*.bas", r"(Reel|Double)Texte\$", r'^(Reel|Double)Texte\$ = "" & Valeur$', None,
           "it is given a Real or Double field's value: a number, whose digits it writes, or Null, which \"\" & "
           "writes as \"\", the function's own default"),
@@ -440,9 +470,6 @@ ATTENDUS = [
     Connu("position", "*.frm", r"Cde_\w+_Click|Enchaine", r"^\w+\.(Refresh|Recordset\.\w+( = .*)?)$", None,
           "stories: the screen after Valider, Supprimer, Nouveau or Annuler shows the record the program means "
           "(another record shown, the same rows stored)"),
-    Connu("*", "*.frm", r"Ctrl_\w+|Cherche_\w+|Charge_Box|Cde_Maj_Click|Enchaine", r".", r"^column |^\d+ -> \d+$",
-          "stories: each part of a key of one type given its own value (the stories give every part of one type the "
-          "same value, so that a part read for another goes unseen)", quand="parties_de_meme_type"),
     # What the interpreter does not observe.
     Connu("instruction", "*", ".*", r"^Sablier$", None,
           "interpreter: the pointer a user sees while a routine runs is not recorded, only the one it ends on "

@@ -13,6 +13,10 @@ from mutations import code_atteint, debut_du_code, mutants_du_fichier
 from vblangage import nu
 
 EXTENSIONS = (".frm", ".bas", ".gbl")
+# The first line of a routine, and its last.
+_DEBUT_ROUTINE = re.compile(r"\s*(Private\s+)?(Sub|Function)\s", re.I)
+_FIN_ROUTINE = re.compile(r"\s*End\s+(Sub|Function)\b", re.I)
+
 
 def lit(chemin):
     with open(chemin, "rb") as f:
@@ -34,6 +38,7 @@ class Projet:
         self.genre = genre
         self.textes = {f: lit(os.path.join(dossier, f)) for f in modules(dossier)}
         self._atteint = None
+        self._types_ecrits = None
 
     def texte(self, fichier):
         return self.textes[fichier]
@@ -55,15 +60,14 @@ class Projet:
     def routine_avant(self, m):
         """The lines of the mutant's routine before its line."""
         lignes = self.texte(m.fichier).split("\r\n")[:m.ligne - 1]
-        debut = max((i for i, l in enumerate(lignes) if re.match(r"\s*(Private\s+)?(Sub|Function)\s", l, re.I)),
-                    default=-1)
+        debut = max((i for i, l in enumerate(lignes) if _DEBUT_ROUTINE.match(l)), default=-1)
         return lignes[debut + 1:]
 
     def routine_apres(self, m):
         """The lines of the mutant's routine after its line, its End Sub or
         End Function left out."""
         lignes = self.texte(m.fichier).split("\r\n")[m.ligne:]
-        fin = next((i for i, l in enumerate(lignes) if re.match(r"\s*End\s+(Sub|Function)\b", l, re.I)), len(lignes))
+        fin = next((i for i, l in enumerate(lignes) if _FIN_ROUTINE.match(l)), len(lignes))
         return lignes[:fin]
 
     def dans_boucle(self, m):
@@ -140,26 +144,6 @@ class Projet:
         types = {c["nom"].lower(): c["type"] for t in modele["tables"] for c in t["colonnes"]} if modele else {}
         return controle[0].split()[1].lower().endswith("textbox") and champ is not None and \
             types.get(champ.lower()) == "Num"
-
-    def parties_de_meme_type(self, m):
-        """Whether the mutant names, in place of a key part, another of the
-        same type (a column of a key, or a literal rank of a field read by
-        number), of a table whose key has parts of one type."""
-        modele = self.modele()
-        if modele is None:
-            return False
-        for t in modele["tables"]:
-            types = [c["type"] for c in t["colonnes"] if c["nom"] in t["cle"]]
-            if len(types) == len(set(types)):
-                continue
-            parties = {c.lower() for c in t["cle"]}
-            if re.match(r"column (\S+) -> (\S+)$", m.quoi):
-                a, b = re.match(r"column (\S+) -> (\S+)$", m.quoi).groups()
-                if a.lower() in parties and b.lower() in parties:
-                    return True
-            elif re.search(r"Recordset\(\d+\)", m.avant):
-                return True
-        return False
 
     def saisie_masquee(self, m):
         """Whether the mutant's line is a property of a masked edit box."""
@@ -377,14 +361,13 @@ class Projet:
     TYPES_VARTYPE = {2: "Int", 3: "Long", 4: "Real", 5: "Dbl", 6: "Num", 7: "Date", 8: "Char", 11: "Bool"}
 
     def valeur_texte_sans_type(self, m):
-        """Whether the types a line of ValeurTexte$ concerns are no column's
-        of the model: the VarType of its Case and the one the mutant makes
+        """Whether the types a line of ValeurTexte$ concerns are of no value
+        the forms hand to it (types_ecrits): the VarType of its Case and the one the mutant makes
         of it, or the type of the routine its branch calls (ReelTexte$ a
         Real, DoubleTexte$ a Double)."""
-        modele = self.modele()
-        if modele is None:
+        if self.modele() is None:
             return False
-        types = {c["type"] for t in modele["tables"] for c in t["colonnes"]}
+        types = self.types_ecrits()
         vises = {self.TYPES_VARTYPE.get(int(c.group(1)), "?") for x in (m.avant, m.apres)
                  if (c := re.fullmatch(r"\s*Case (\d+)\s*", x))}
         vises |= {t for routine, t in (("ReelTexte$", "Real"), ("DoubleTexte$", "Dbl")) if routine in m.avant}
@@ -412,7 +395,13 @@ class Projet:
         """The model's types whose values the forms hand to ValeurTexte$ or
         to a routine of a type's own: the first field of a report's table,
         every field of a query screen's, the field a label shows; every
-        type where a call reads otherwise."""
+        type where a call reads otherwise. Read once: the project's texts
+        do not change."""
+        if self._types_ecrits is None:
+            self._types_ecrits = frozenset(self._releve_types_ecrits())
+        return self._types_ecrits
+
+    def _releve_types_ecrits(self):
         modele = self.modele()
         tous = {c["type"] for t in modele["tables"] for c in t["colonnes"]}
         types = set()
@@ -463,6 +452,36 @@ class Projet:
         nom = de.group(1) if de else nom
         table = next((t for t in modele["tables"] if t["nom"].lower() == nom.lower()), None)
         return table is not None and table["colonnes"][0]["nom"] in table["cle"]
+
+    def deux_premieres_de_cle(self, m):
+        """Whether the first two fields of the table a report screen lists
+        are both parts of that table's key: never Null, either of them."""
+        table = self.table_du_data(self.texte(m.fichier), "Reference")
+        return table is not None and len(table["colonnes"]) > 1 and \
+            all(c["nom"] in table["cle"] for c in table["colonnes"][:2])
+
+    def appelee_par_valeur_texte_seule(self, m):
+        """Whether the mutant's routine is called by no form, and by the
+        modules from ValeurTexte$ alone (which hands it a value of its own
+        type, never a Null)."""
+        appel = re.compile(rf"(?<![\w$]){re.escape(m.routine)}\(", re.I)
+        for fichier, texte in self.textes.items():
+            if fichier.lower().endswith(".frm") and appel.search(texte):
+                return False
+            if fichier.lower().endswith(".bas"):
+                hors = re.sub(r"Function ValeurTexte\$.*?End Function", "", texte, flags=re.S | re.I)
+                if appel.search(re.sub(rf"Function {re.escape(m.routine)}.*?End Function", "", hors,
+                                       flags=re.S | re.I)):
+                    return False
+        return True
+
+    def apres_chiffres_de_str_relus(self, m):
+        """Whether the mutant's line follows Str$'s digits read back (If H =
+        A Then) and no form writes a Double for SQL (SqlDouble$, or
+        ChiffresDouble$ itself): DoubleTexte$ alone calls ChiffresDouble$."""
+        avant = self.routine_avant(m)
+        return bool(avant) and avant[-1].strip() == "If H = A Then" and not any(re.search(r"(?<![\w$])(SqlDouble|ChiffresDouble)\$\(", texte, re.I)
+                       for fichier, texte in self.textes.items() if fichier.lower().endswith(".frm"))
 
     def saisie_de_cle_exigee(self, m):
         """Whether the mutant's line follows the message of a key field left

@@ -59,7 +59,9 @@ def texte_jet(valeur, genre):
 
 
 def ouvre_base(chemin):
-    c = sqlite3.connect(chemin, isolation_level=None)
+    # Room for every statement a program runs (a field read is one per
+    # column and table), each prepared once.
+    c = sqlite3.connect(chemin, isolation_level=None, cached_statements=1024)
     # A test's copy of the base: nothing to keep through a crash.
     c.execute("PRAGMA synchronous = OFF")
     c.execute("PRAGMA journal_mode = MEMORY")
@@ -206,7 +208,15 @@ def traduit_sql(sql, colonnes=()):
     3464, where SQLite's affinity would match them. A reserved word of Jet
     SQL standing bare for a name is Jet's 3075, where SQLite reads it as
     the column."""
-    genres = {c.nom.lower(): c.genre for c in colonnes}
+    return _traduit_sql(sql, tuple((c.nom.lower(), c.genre) for c in colonnes))
+
+
+# The translation depends on the text and the columns' kinds alone: a
+# program opens the same few queries again and again. An error is raised
+# anew each time (never kept).
+@functools.lru_cache(maxsize=4096)
+def _traduit_sql(sql, noms_genres):
+    genres = dict(noms_genres)
     tous, comptent = jetons_sql(sql)
     verifie_noms(comptent, sql)
     par_texte = set()
@@ -417,10 +427,15 @@ def ordre_de_la_cle(colonnes, reste):
     """The order Jet gives a table's rows when the query names none: its
     primary key's (Jet 3 reads a table through its primary key index);
     none for a table without one, whose rows come as stored."""
-    if any(k == "mot" and t.lower() == "order" for _, k, t in jetons_sql(reste)[1]):
+    if _nomme_un_ordre(reste):
         return ""
     cle = sorted((c for c in colonnes if c.cle), key=lambda c: c.rang_cle)
     return " ORDER BY " + ", ".join(f'"{c.nom}"' for c in cle) if cle else ""
+
+
+@functools.lru_cache(maxsize=4096)
+def _nomme_un_ordre(reste):
+    return any(k == "mot" and t.lower() == "order" for _, k, t in jetons_sql(reste)[1])
 
 
 # Each run of a Recordset's query numbers its bookmarks.
@@ -497,8 +512,9 @@ class Recordset:
             return False
 
     def colonne(self, nom):
+        cle = str(nom).lower()
         for c in self.colonnes:
-            if c.nom.lower() == str(nom).lower():
+            if c.nom.lower() == cle:
                 return c
         if isinstance(nom, int) or (isinstance(nom, float) and nom == int(nom)):
             if 0 <= int(nom) < len(self.colonnes):

@@ -500,9 +500,13 @@ def convertit(v, typ, version4=True):
     return v
 
 
+# The value a variable of each type starts with (Empty for the others).
+DEFAUTS = {"string": "", "integer": 0, "long": 0, "single": Simple(0), "double": 0.0, "currency": Monnaie(0),
+           "boolean": Booleen(0)}
+
+
 def defaut(typ):
-    return {"string": "", "integer": 0, "long": 0, "single": Simple(0), "double": 0.0, "currency": Monnaie(0),
-            "boolean": Booleen(0)}.get(typ, EMPTY)
+    return DEFAUTS.get(typ, EMPTY)
 
 
 class Cellule:
@@ -511,7 +515,7 @@ class Cellule:
     def __init__(self, typ="variant", valeur=None, version4=True):
         self.type = typ
         self.version4 = version4
-        self.valeur = defaut(typ) if valeur is None else valeur
+        self.valeur = DEFAUTS.get(typ, EMPTY) if valeur is None else valeur
 
     def ecrit(self, v):
         self.valeur = convertit(v, self.type, self.version4)
@@ -670,6 +674,8 @@ class Controle(Objet):
         if n == "datachanged":
             self.data_changed = vb_bool(valeur)
             return
+        if n in ("datafield", "datasource"):
+            self.forme.liaisons += 1
         self.props[n] = valeur
 
 
@@ -1000,10 +1006,25 @@ class ControleData(Controle):
     def __init__(self, *a):
         super().__init__(*a)
         self.rs = None
+        # The bound controls last found: (the form's controls, its
+        # liaisons then, the list).
+        self._lies = None
 
     def lies(self):
-        return [c for c in self.forme.tous_controles()
-                if str(c.props.get("datasource", "")).lower() == self.nom.lower() and c.props.get("datafield")]
+        """The controls bound to it (a DataField, and its name for
+        DataSource), in the form's order. Kept while the form's controls
+        and their bindings stay as they are (Forme.liaisons)."""
+        f = self.forme
+        garde = self._lies
+        if garde is None or garde[0] is not f.controles or garde[1] != f.liaisons:
+            nom = self.nom.lower()
+            out = []
+            for v in f.controles.values():
+                for c in (v.values() if isinstance(v, dict) else (v,)):
+                    if c.props.get("datafield") and str(c.props.get("datasource", "")).lower() == nom:
+                        out.append(c)
+            garde = self._lies = (f.controles, f.liaisons, out)
+        return list(garde[2])
 
     def modifiables(self):
         """The bound controls that write their value back (a label does not)."""

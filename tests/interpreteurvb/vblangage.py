@@ -116,9 +116,18 @@ def coupe_instructions(ligne):
     return parts
 
 
+# Every name seen, by its text: the interpreter asks for the same few
+# names again at each statement it runs.
+NUS = {}
+
+
 def nu(nom):
     """A name without its type suffix, in lower case: VB's identity of it."""
-    return nom.rstrip("$%&!#@").lower()
+    try:
+        return NUS[nom]
+    except KeyError:
+        k = NUS[nom] = nom.rstrip("$%&!#@").lower()
+        return k
 
 
 def suffixe(nom):

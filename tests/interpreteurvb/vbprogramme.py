@@ -3,6 +3,7 @@
 
 import datetime
 import math
+import operator
 import os
 import re
 
@@ -10,10 +11,11 @@ import vbexecution as X
 from vbdao import ouvre_base
 from vbexecution import (Cellule, ControleData, EchecHistoire, FinProgramme, Objet, Tableau, classe_controle,
                          convertit, vb_bool)
-from vblangage import CONSTANTES_VB4, TYPES_SUFFIXE, ErreurSyntaxe, analyse_code, nu, suffixe
-from vbvaleurs import (EMPTY, LOCALES, NULL, Booleen, DateVB, Entier, ErreurVB, Monnaie, Simple, arrondi_banquier,
-                       double, entier_ou_long, format_dollar, genre_entier, motif_like, nombre_du_texte, nombre_radix,
-                       regle_locale, str_dollar, texte_date, texte_numerique, vers_date, vers_nombre, vers_texte)
+from vblangage import CONSTANTES_VB4, NUS, TYPES_SUFFIXE, ErreurSyntaxe, Procedure, analyse_code, nu, suffixe
+from vbvaleurs import (EMPTY, LOCALES, NOMBRES, NULL, Booleen, DateVB, Entier, ErreurVB, Monnaie, Simple,
+                       arrondi_banquier, double, entier_ou_long, format_dollar, genre_entier, motif_like,
+                       nombre_du_texte, nombre_radix, regle_locale, str_dollar, texte_date, texte_numerique, vers_date,
+                       vers_nombre, vers_texte)
 
 
 class ErreurChargement(Exception):
@@ -141,6 +143,9 @@ class Forme(Objet):
         # How many events that refuse Unload (a Data control's Validate or
         # Reposition, a combo box's Click or Change) run on its controls.
         self.sans_dechargement = 0
+        # How many times the code set a control's DataField or DataSource:
+        # what tells a Data control its bound controls changed.
+        self.liaisons = 0
 
     def __repr__(self):
         return self.nom
@@ -334,6 +339,21 @@ class ObjetDivers(Objet):
 
     def affecte(self, nom, args, valeur, prog):
         self.props[nom.lower()] = valeur
+
+
+# The values valeur() gives back as they are: no variable, control, field
+# or Err object.
+SIMPLES = NOMBRES | {str, DateVB}
+# VB's logical operators on two integers, and its comparisons of two
+# values made comparable.
+LOGIQUES = {"and": operator.and_, "or": operator.or_, "xor": operator.xor, "eqv": lambda x, y: ~(x ^ y),
+            "imp": lambda x, y: (~x) | y}
+COMPARAISONS = {"=": operator.eq, "<>": operator.ne, "<": operator.lt, ">": operator.gt, "<=": operator.le,
+                ">=": operator.ge}
+
+
+# What a dictionary gives for a name it does not hold.
+RIEN = object()
 
 
 class Cadre:
@@ -789,20 +809,23 @@ class Programme:
 
     # ---- names ----
     def resout(self, nom, cadre, creer=True):
-        k = nu(nom)
+        k = NUS.get(nom) or nu(nom)
         if cadre is not None:
-            if k in cadre.locaux:
-                return cadre.locaux[k]
+            r = cadre.locaux.get(k, RIEN)
+            if r is not RIEN:
+                return r
             f = cadre.forme
             if f is not None:
-                if k in f.vars:
-                    return f.vars[k]
-                if k in f.controles:
-                    return f.controles[k]
-                if k in f.procs:
-                    return f.procs[k]
-        if k in self.globaux:
-            return self.globaux[k]
+                r = f.vars.get(k, RIEN)
+                if r is RIEN:
+                    r = f.controles.get(k, RIEN)
+                    if r is RIEN:
+                        r = f.procs.get(k, RIEN)
+                if r is not RIEN:
+                    return r
+        r = self.globaux.get(k, RIEN)
+        if r is not RIEN:
+            return r
         p = self.trouve_proc(k, None)
         if p is not None:
             return p
@@ -828,6 +851,11 @@ class Programme:
         return c
 
     def valeur(self, v):
+        t = type(v)
+        if t is Cellule:
+            return v.valeur
+        if t in SIMPLES:
+            return v
         if isinstance(v, Cellule):
             return v.valeur
         if isinstance(v, (X.Controle, X.Champ)):
@@ -841,8 +869,11 @@ class Programme:
         """Whether an operand is a Variant (a Variant variable, a field, a
         function returning one), which VB's comparisons and arithmetic
         treat apart from a typed value."""
-        if isinstance(brut, Cellule):
+        t = type(brut)
+        if t is Cellule or isinstance(brut, Cellule):
             return brut.type == "variant"
+        if t in SIMPLES and e[0] == "const":
+            return False
         if isinstance(brut, X.Champ):
             return True
         if e[0] == "paren":
@@ -854,7 +885,6 @@ class Programme:
             f = self.resout(nom, cadre, creer=False)
         except ErreurSyntaxe:
             return False
-        from vblangage import Procedure
         if isinstance(f, Procedure):
             return f.type_retour == "variant"
         if isinstance(f, Cellule):
@@ -866,7 +896,12 @@ class Programme:
         if k == "const":
             return e[1]
         if k == "chaine":
-            return self.chaine(e[1], cadre)
+            segs = e[1]
+            obj = self.resout(segs[0][1], cadre)
+            if type(obj) is Cellule and len(segs) == 1:
+                # A variable named alone, the commonest chain.
+                return obj
+            return self.suite(obj, segs, cadre, len(segs))
         if k == "bin":
             op = e[1]
             a, b = self.evalue(e[2], cadre), self.evalue(e[3], cadre)
@@ -899,10 +934,12 @@ class Programme:
 
     def chaine(self, segs, cadre, jusqua=None):
         """The object or value a chain names (all its segments, or up to `jusqua`)."""
-        fin = len(segs) if jusqua is None else jusqua
-        obj = self.resout(segs[0][1], cadre)
+        return self.suite(self.resout(segs[0][1], cadre), segs, cadre, len(segs) if jusqua is None else jusqua)
+
+    def suite(self, obj, segs, cadre, fin):
+        """The object or value the chain's segments up to `fin` name, its
+        first named `obj`."""
         i = 1
-        from vblangage import Procedure
         if isinstance(obj, Procedure) or callable(obj):
             args = segs[1][1] if fin > 1 and segs[1][0] == "args" else []
             if fin > 1 and segs[1][0] == "args":
@@ -943,7 +980,6 @@ class Programme:
         return obj
 
     def appelle_nom(self, f, args, cadre):
-        from vblangage import Procedure
         if isinstance(f, Procedure):
             cells = []
             for a in args:
@@ -990,7 +1026,6 @@ class Programme:
             # `name args` or `obj.Method args`
             if len(segs) == 1:
                 f = self.resout(segs[0][1], cadre)
-                from vblangage import Procedure
                 if isinstance(f, Procedure) or callable(f):
                     self.appelle_nom(f, args, cadre)
                     return
@@ -1058,7 +1093,7 @@ class Programme:
                     return -1
                 return NULL
             x, y = int(vers_nombre(a)), int(vers_nombre(b))
-            r = {"and": x & y, "or": x | y, "xor": x ^ y, "eqv": ~(x ^ y), "imp": (~x) | y}[op]
+            r = LOGIQUES[op](x, y)
             return Booleen(r) if isinstance(a, Booleen) and isinstance(b, Booleen) else r
         if a is NULL or b is NULL:
             return NULL
@@ -1097,7 +1132,7 @@ class Programme:
                 y = vers_nombre(b) if not isinstance(b, DateVB) else b
                 if isinstance(x, DateVB) != isinstance(y, DateVB):
                     x, y = vers_nombre(a), vers_nombre(b)
-            r = {"=": x == y, "<>": x != y, "<": x < y, ">": x > y, "<=": x <= y, ">=": x >= y}[op]
+            r = COMPARAISONS[op](x, y)
             return Booleen(r) if v4 else (-1 if r else 0)
         if op == "like":
             # Option Compare Binary, VB's default: case counts.
@@ -1341,18 +1376,23 @@ def f_ccur(prog, a):
     return Monnaie(vers_nombre(a[0]) if a[0] is not NULL else leve(94))
 
 
+_BLANCS_VAL = re.compile(r"[ \t\n]")
+_RADIX_VAL = re.compile(r"^&(?:([hH])([0-9a-fA-F]*)|([oO])([0-7]*))(&?)")
+_NOMBRE_VAL = re.compile(r"^[+-]?(\d+\.?\d*|\.\d+)([eEdD][+-]?\d+)?")
+
+
 def f_val(prog, a):
     """Val: the number the text starts with, in the code's English (a
     point before decimals), its blanks, tabs and line feeds left out
     ("2 45 7" is 2457); &H and &O numbers as VB reads them ("&HFFFF" is -1:
     nombre_radix); 0 when it starts with none."""
     t = vers_texte(a[0], prog.version4) if a[0] is not NULL else leve(94)
-    t = re.sub(r"[ \t\n]", "", t)
-    radix = re.match(r"^&(?:([hH])([0-9a-fA-F]*)|([oO])([0-7]*))(&?)", t)
+    t = _BLANCS_VAL.sub("", t)
+    radix = _RADIX_VAL.match(t)
     if radix:
         chiffres = radix[2] if radix[1] else radix[4]
         return nombre_radix(chiffres, 16 if radix[1] else 8, bool(radix[5]))
-    m = re.match(r"^[+-]?(\d+\.?\d*|\.\d+)([eEdD][+-]?\d+)?", t)
+    m = _NOMBRE_VAL.match(t)
     if not m:
         return 0.0
     # Val("1E+400") is beyond a Double: error 6, as CDbl gives.

@@ -357,6 +357,9 @@ def date_mois_nomme(t):
     return None
 
 
+_HEURE_SEULE = re.compile(r"^\s*(\d{1,2}):(\d{2})(?::(\d{2}))?\s*$")
+
+
 def texte_date(t):
     """The date a text reads as (d/m/y first, then m/d/y; y-m-d; a month
     named in the locale, "12 janvier 2026"), or None."""
@@ -365,7 +368,7 @@ def texte_date(t):
         nommee = date_mois_nomme(t)
         if nommee is not None:
             return nommee
-        m2 = re.match(r"^\s*(\d{1,2}):(\d{2})(?::(\d{2}))?\s*$", t)
+        m2 = _HEURE_SEULE.match(t)
         if m2:
             try:
                 return DateVB(1899, 12, 30, int(m2.group(1)), int(m2.group(2)), int(m2.group(3) or 0))
@@ -393,12 +396,19 @@ def texte_date(t):
     return None
 
 
+# The types of the numbers VB's values are (a Boolean's True included):
+# each taken as a number as it is.
+NOMBRES = frozenset((int, float, Entier, Simple, Monnaie, Booleen))
+
+
 def est_nombre(v):
     return isinstance(v, (int, float)) and not isinstance(v, DateVB)
 
 
 def vers_nombre(v, nom="nombre"):
     """A value as a number, as VB's arithmetic and conversions take it."""
+    if type(v) in NOMBRES:
+        return v
     if v is EMPTY:
         return 0
     if v is NULL:
@@ -564,6 +574,10 @@ def arrondi_format(n, decimales):
     return "-" + format(-d, "f") if d.is_signed() else format(d, "f")
 
 
+# The parts of a date format, in the order Format$ replaces them.
+_PARTIES_DATE = [re.compile(p, re.I) for p in ("yyyy", "dd", "mm", "hh", "nn", "ss", "yy")]
+
+
 def format_dollar(v, fmt=""):
     """Format$ for what the generated code formats: numbers with 0 and #
     digits, dates with d, m, y, h, n, s; the "." and "," of a number's
@@ -575,10 +589,9 @@ def format_dollar(v, fmt=""):
         if not fmt:
             return texte_date_court(d)
         out = fmt
-        for motif, valeur in (("yyyy", "%04d" % d.year), ("dd", "%02d" % d.day), ("mm", "%02d" % d.month),
-                              ("hh", "%02d" % d.hour), ("nn", "%02d" % d.minute), ("ss", "%02d" % d.second),
-                              ("yy", "%02d" % (d.year % 100))):
-            out = re.sub(motif, valeur, out, flags=re.I)
+        for motif, valeur in zip(_PARTIES_DATE, ("%04d" % d.year, "%02d" % d.day, "%02d" % d.month, "%02d" % d.hour,
+                                                  "%02d" % d.minute, "%02d" % d.second, "%02d" % (d.year % 100))):
+            out = motif.sub(valeur, out)
         return out
     if not fmt:
         return vers_texte(v)
@@ -598,9 +611,13 @@ def format_dollar(v, fmt=""):
     return signe + partie + (loc.decimale + reste if decim else "")
 
 
+_LETTRES_DATE = re.compile(r"[dy]", re.I)
+_CHIFFRES_FORMAT = re.compile(r"[0#]")
+
+
 def est_format_date(fmt):
     """Whether a format writes a date (d, m, y and no digit placeholder)."""
-    return bool(re.search(r"[dy]", fmt, re.I)) and not re.search(r"[0#]", fmt)
+    return bool(_LETTRES_DATE.search(fmt)) and not _CHIFFRES_FORMAT.search(fmt)
 
 
 def texte_formate(t, fmt):
