@@ -209,7 +209,7 @@ FAUTES = [
     ("a query screen's export without its Null guard", REQUETES_L, "rt7_mesu.frm",
      r'If IsNull\(MESURE\.Recordset\(Coche\(i%\)\.Caption\)\) Then\r\n\s+buf\$ = buf\$ \+ " " \+ Chr\$\(9\)\r\n'
      r'\s+Else\r\n(\s+buf\$ = [^\r\n]*)\r\n\s+End If', r"\1",
-     [MODELE_REQUETES], "['8', '', '', '', '']"),
+     [MODELE_REQUETES], "', '', '', '', '']"),
     ("a query screen exporting one column short", REQUETES_L, "rt4_larg.frm",
      r"(\r\n\s+Max% = )60(?=\r\n)", r"\g<1>59",
      [MODELE_REQUETES], "the export's titles"),

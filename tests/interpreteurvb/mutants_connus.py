@@ -426,10 +426,6 @@ EQUIVALENTS = [
           "the loop leaves at the table searched, which is always there: its last value is never reached"),
     Connu("litteral", "*.bas", "Cherche_Xlm", r'^dep% = InStr\(1, UCase\$\(macro\$\),\s*"\.XLS"\)$', r"^1 -> 2$",
           "the file's name starts with its folder: \".XLS\" is never its first character"),
-    Connu("instruction", "*.frm", "M11_Click", r"^dial\.CancelError = True$", None,
-          "the first Ouvrir cancelled on a screen with no Enregistrer before reads the box's \"*.req\", whose "
-          "open fails silently, as the name it had (none, which Enregistrer offers as \"*.req\" alike); after "
-          "an Ouvrir or an Enregistrer, the box's CancelError is True already", quand="ecran_requete"),
     Connu("litteral", "*.frm", r"(MDI)?Form_Activate", r"String\$\(255, 0\)", r"^0 -> 1$",
           "GetPrivateProfileString ends the value it writes with Chr$(0): what the buffer held before is not read"),
     Connu("instruction", "*.frm", "Form_Load", r"^Texte1\.text = Param$", None,
@@ -597,6 +593,10 @@ ATTENDUS = [
     Connu("borne", "rexpr.frm", "Form_Load", r"^For t% = 0 To Fic\.Database\.TableDefs\.Count - 1$", r"^last value ",
           "stories: a query screen over the table the base lists last, to tell the loop's last table from the "
           "one before (past it, the loop leaves at the table it finds)"),
+    Connu("instruction", "*.frm", "M11_Click", r"^dial\.CancelError = True$", None,
+          "stories: the first Ouvrir of a screen cancelled, then Enregistrer: without CancelError the box's "
+          "\"*.req\" is taken as the query's name (a story that saved before catches it; where none did, the "
+          "name offered is \"*.req\" either way)", quand="ecran_requete"),
 ]
 
 
