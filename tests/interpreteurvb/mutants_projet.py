@@ -442,15 +442,7 @@ class Projet:
     def tete_de_cle(self, m):
         """Whether the first field of the table a report screen lists (its
         Data control Reference's) is a part of that table's key: never Null."""
-        modele = self.modele()
-        source = re.search(r'Begin \S+ Reference\s*\r\n(?:.*\r\n)*?\s*RecordSource\s*=\s*"([^"]*)"',
-                           self.texte(m.fichier))
-        if modele is None or source is None:
-            return False
-        nom = source.group(1)
-        de = re.search(r"\bfrom\s+\[?([^\]\s]+)", nom, re.I)
-        nom = de.group(1) if de else nom
-        table = next((t for t in modele["tables"] if t["nom"].lower() == nom.lower()), None)
+        table = self.table_du_data(self.texte(m.fichier), "Reference")
         return table is not None and table["colonnes"][0]["nom"] in table["cle"]
 
     def deux_premieres_de_cle(self, m):
