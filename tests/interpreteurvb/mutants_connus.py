@@ -338,8 +338,9 @@ EQUIVALENTS = [
           "same to Jet bare or between brackets", quand="sans_colonne_reservee"),
     Connu("*", "*.bas", r"NomSql\$", r'^(For I% = 1 To Len\(Nom\)|If Not \(C\$ Like |NomSql\$ = "\[" \+ Nom)', None,
           "every column of the model is named by letters and digits, a letter first: Jet reads each alike bare "
-          "or between brackets, and a name typed in the dialog that names no column is refused either way",
-          quand="noms_simples"),
+          "or between brackets, and a name typed in the dialog that names no column is refused either way "
+          "(a loop from 0 is no such change: Mid$ refuses a start of 0)",
+          quand="noms_simples", apres=r"^(?!For I% = 1 - 1 To )"),
     Connu("*", "rexpr.frm", "Form_Load",
           r'^(If Left\$\(Champ\$, 1\) = "\[" Then|If NomSql\$\(Mid\$\(Champ\$, 2, |Dep% = InStr\(Mot\$, "\] "\) \+ 1)', None,
           "no column of the model is one NomSql$ brackets: no condition read back names a field between brackets",
@@ -385,9 +386,13 @@ EQUIVALENTS = [
           "seen by nobody", quand="esclave_ferme"),
     Connu("ordre", "gexpr.frm", "Form_Load", r'^operande\.AddItem "Between"$', None,
           "the first item the list's Text is given is \"=\" whether the last is added before or after"),
-    Connu("nom", "*.frm", r"Form_Load|Ref_\w+", r"^References\.DatabaseName = DBName\$$", None,
+    Connu("nom", "*.frm", r"Ref_\w+", r"^References\.DatabaseName = DBName\$$", None,
           "every Data control of the form is given the same base: the one named instead holds it already, and "
-          "the one meant holds it from Form_Load and each lookup (Ref_) again"),
+          "References holds it from Form_Load"),
+    Connu("nom", "*.frm", "Form_Load", r"^References\.DatabaseName = DBName\$$", None,
+          "every Data control of the form is given the same base: the one named instead holds it already, and "
+          "References is given it by each lookup, which Form_Activate calls before the user can act",
+          avec=r"Sub Form_Activate \(\)\s*\n\s*Ref_\w+\s*\n"),
     Connu("nom", "*.frm", r"Cde_(Actu|Rech)_Click", r"^(clef0|Clef0_\d+|Etiquette\d+)\.Visible = True$", None,
           "the Refresh that comes after fires Validate, which shows the key's labels the same way, and the label "
           "named instead shows already"),
