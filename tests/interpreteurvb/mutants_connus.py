@@ -277,14 +277,14 @@ EQUIVALENTS = [
           "the run is extended to its ends, whose middle is kept"),
     Connu("borne", "*.bas", r"ChiffresDouble\$", r"^For K% = 0 To 6$", r"^(first value 0 - 1|last value 6 \+ 1)$",
           "a candidate more around the estimate: the run found is extended to its ends the same"),
-    Connu("arithmetique", "*.bas", r"ChiffresDouble\$", r"^J1 = J \+ ", r"^(\+ -> -|- -> \+|\* -> /|Mod -> \\)$",
+    Connu("arithmetique", "*.bas", r"ChiffresDouble\$", r"^J1 = J \+ ", r"^(\+ -> -|\* -> /|Mod -> \\)$",
           "the candidates tried around the estimate in another order or step: one of the run of those that read "
           "back is found within the first two, and the run is extended to its ends the same",
           apres=r"^(?!.*\b2 / \(K% Mod 2\))"),
     Connu("litteral", "*.bas", r"ChiffresDouble\$", r"^J1 = J \+ ", None,
           "the candidates tried around the estimate in another order or step: one of the run of those that read "
           "back is found within the first two, and the run is extended to its ends the same",
-          apres=r"\(K% \+ 0\)|\\ 3\)|\(1 - [13] \* \(K% Mod 2\)\)|\(K% Mod 1\)"),
+          apres=r"\(K% \+ 0\)|\\ 3\)"),
     Connu("*", "*.bas", r"ChiffresDouble\$", r"^If K% <= 6 Then$", r"^(<= -> <|6 -> 5)$",
           "a candidate of the run is found within the first two tried: K% never reaches 6"),
     Connu("*", "*.bas", r"ChiffresDouble\$", r'^(Do While Right\$\(C\$, 1\) = "0"|C\$ = Left\$\(C\$, Len\(C\$\) - 1\)'
