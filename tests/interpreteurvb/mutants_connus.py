@@ -255,6 +255,9 @@ EQUIVALENTS = [
           "Str$ writes no number beginning with its exponent's E; one beginning with its point (.3) read without "
           "the point cut is scaled by ten from .3 instead, to the same digits and exponent",
           suivante=r"^(E\$ = |X% = X% - Len\(T\$\) \+ P%$)"),
+    Connu("instruction", "*.bas", r"ChiffresReel\$", r"^On Error GoTo PasReel$", None,
+          "no form calls it, nor SqlReel$ or ReelTexte$: it takes only the Singles ValeurTexte$ hands ReelTexte$, "
+          "on which none of its statements fails", quand="reels_de_la_base_seuls"),
     Connu("*", "*.bas", r"ChiffresReel\$", r"^T\$ = Left\$\(T\$, P% - 1\)$", None,
           "the loop leaves by the ninth digit at the latest, and Val stops at an E: a character more or fewer at "
           "the end of Str$'s 15 digits, or the exponent left after them, changes no digit it reads"),
@@ -319,7 +322,7 @@ EQUIVALENTS = [
           genres=frozenset({"form", "3-D form"})),
     Connu("*", "*.bas", r"ValeurTexte\$", r"^(Case \d+|ValeurTexte\$ = (Reel|Double)Texte\$\(Valeur\))$", None,
           "no column of the model is of the types the line concerns: no value written out takes that branch, "
-          "nor the one the mutant makes", quand="valeur_texte_sans_type"),
+          "nor the one the mutant makes (unless a Case before takes it)", quand="valeur_texte_sans_type"),
     Connu("garde_null", "*.bas", r"ValeurTexte\$", r'^ValeurTexte\$ = "" & Valeur$', None,
           "no Null reaches it there: the export writes a Null field as a blank before it calls it, and a report "
           "lists its table's first column, a part of its key", genres=frozenset({"query", "report"})),
