@@ -189,8 +189,8 @@ EQUIVALENTS = [
           "error", genres=frozenset({"grid"}), quand="grille"),
     Connu("*", "*.frm", r"Cherche_\w+", r'^If Len\(Trim\$\(Texte\d+\)\) = 0 then Texte\d+ = "0"$',
           r"^(?!0 -> 1$|= -> (<>|>|>=)$)",
-          "the rows of a key are listed only once it is chosen or typed (Len > 0): the guard is never met",
-          genres=frozenset({"grid"}), quand="grille"),
+          "the rows of a key are listed only once it is chosen or typed (Len > 0): the guard is never met "
+          "(while it reads that key's input)", genres=frozenset({"grid"}), quand="grille_garde_meme_texte"),
     Connu("*", "*.bas", r"DoubleTexte\$|ChiffresDouble\$|ChiffresRelus\$|SqlDouble\$|ReelTexte\$|ChiffresReel\$|SqlReel\$",
           r".", None,
           "no value of the routine's type reaches it: the model has no column of that type, or the project's "
@@ -379,7 +379,7 @@ EQUIVALENTS = [
           suivante=r"^\w+\.(DatabaseName|Connect|RecordSource) = "),
     Connu("ordre", "*.frm", r"M1[12]_Click", r"^dial\.\w+ = ", None,
           "the common dialog's properties are read when Action shows the box: set in either order before it",
-          suivante=r"^dial\.\w+ = "),
+          suivante=r"^dial\.(?!Action\b)\w+ = "),
     Connu("nom", "*.frm", "Ctrl_Saisie", r"^If texte\d+\.Visible And texte\d+\.Enabled Then texte\d+\.SetFocus$", None,
           "the inputs of a key's parts show and are enabled together: one's state is the other's",
           quand="entrees_de_cle"),

@@ -349,6 +349,12 @@ class Projet:
         """Whether the mutant's file is a grid's screen."""
         return re.search(r"\n\s*Begin \S+ grille\s*\r\n", self.texte(m.fichier)) is not None
 
+    def grille_garde_meme_texte(self, m):
+        """Whether the mutant's file is a grid's screen and its line's
+        guard still reads the input it read (Len(Trim$(input)))."""
+        lu = [re.search(r"Len\(Trim\$\((\w+)\)\)", x) for x in (m.avant, m.apres)]
+        return self.grille(m) and (lu[1] is None or lu[0].group(1).lower() == lu[1].group(1).lower())
+
     def ecran_requete(self, m):
         """Whether the mutant's file is a query screen or the query dialog."""
         return m.fichier.lower() == "rexpr.frm" or "Sub SelExp_Click" in self.texte(m.fichier)
