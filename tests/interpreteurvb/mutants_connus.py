@@ -146,7 +146,8 @@ EQUIVALENTS = [
     # A grid's Mettre à jour and layout.
     Connu("instruction", "*.frm", "Cde_Maj_Click", r'^\w+\.Recordset\("[^"]+"\) = Null$', None,
           "the record is new (AddNew): its fields are Null already, a yes/no No (and a yes/no's cell, 1 or 0, is "
-          "never empty); a key part left Null is refused the same (3058)", quand="grille"),
+          "never empty); a key part left Null is refused the same (3058)", genres=frozenset({"grid"}),
+          quand="grille"),
     Connu("instruction", "*.frm", "Form_Load", r"^grille\.ColAlignment\(\d+\) = 0$", None,
           "a grid's column is aligned left (0) by default", quand="grille"),
     Connu("instruction", "*.frm", "Cde_Maj_Click", r"^EnTrans% = False$", None,
@@ -171,7 +172,7 @@ EQUIVALENTS = [
           "the empty cell it writes are never reached", quand="garde_de_filtre"),
     Connu("*", "*.frm", "grille_Click", r"^Texte\d+ = 0$", None,
           "a yes/no cell holds 1 or 0 (a yes/no is never Null): the branch of a cell that holds neither is never "
-          "taken", quand="apres_test_oui_non"),
+          "taken", genres=frozenset({"grid"}), quand="apres_test_oui_non"),
     Connu("litteral", "*.frm", "Form_Load", r"^grille\.ColAlignment\(\d+\) = 0$", None,
           "the column it leaves keeps its default, left (0), and the one it reaches is set again after, or left "
           "already", quand="alignement_sans_effet"),
@@ -383,10 +384,10 @@ EQUIVALENTS = [
     Connu("nom", "*.frm", "Ctrl_Saisie", r"^If texte\d+\.Visible And texte\d+\.Enabled Then texte\d+\.SetFocus$", None,
           "the inputs of a key's parts show and are enabled together: one's state is the other's",
           quand="entrees_de_cle"),
-    Connu("*", "*.frm", r"Cde_(Maj|Aband)_Click", r"^(\w+\.(Enabled|Visible|text|caption) = |Init_val$|grille\.RemoveItem|"
-          r"Do Until grille\.Rows = 2$|Loop$)", None,
+    Connu("*", "*.frm", r"Cde_(Maj|Aband)_Click", r"^(\w+\.(Enabled|Visible|text|caption) = |Init_val$)", None,
           "a slave grid closes right after (Cde_Quit_Click, the routine's last call): what the form shows then is "
-          "seen by nobody", quand="esclave_ferme"),
+          "seen by nobody (the loop emptying its grid is no such line: changed, it fails or never ends)",
+          quand="esclave_ferme"),
     Connu("ordre", "gexpr.frm", "Form_Load", r'^operande\.AddItem "Between"$', None,
           "the first item the list's Text is given is \"=\" whether the last is added before or after"),
     Connu("nom", "*.frm", r"Ref_\w+", r"^References\.DatabaseName = DBName\$$", None,
