@@ -32,7 +32,7 @@ from histoirescontroles import HISTOIRES_CONTROLES  # noqa: E402
 from ecrans import (ETAT, FICHE, FICHE_3D, FICHE_ESCLAVE, GRILLE, GRILLE_ESCLAVE, MAITRE, REQUETE, UN_ECRAN,  # noqa: E402
                     UNE_FICHE, cle_de_plusieurs, ecran, modele_de, releve, sur, tient)
 from histoirescontroles import refus_a_vide  # noqa: E402
-from histoiresmodele import HISTOIRES_MODELE, data_de, table_de  # noqa: E402
+from histoiresmodele import HISTOIRES_MODELE, champ_montre, data_de, table_de  # noqa: E402
 from histoireseditions import HISTOIRES_EDITIONS  # noqa: E402
 from histoiresecran import HISTOIRES_ECRAN  # noqa: E402
 from histoiresgrilles import HISTOIRES_GRILLES  # noqa: E402
@@ -1318,8 +1318,10 @@ def double_tape(h):
             valeurs = autres + [(double, h.saisie(chiffres)), (f"@NOM{nom.upper()}", nom + suffixe)]
             nouveau(h, f, valeurs, f"{table} typed {valeurs}")
             # The key closed, the label shown in its place.
-            etiquette = next(c for c in f.forme.tous_controles() if type(c).__name__ == "Etiquette"
-                             and str(c.props.get("datafield", "")).lower() == double[1:].lower())
+            etiquette = next((c for c in f.forme.tous_controles() if type(c).__name__ == "Etiquette"
+                              and champ_montre(f, c) == double[1:].lower()), None)
+            if etiquette is None:
+                h.echec(f"{table} typed {valeurs}: no label shows {double[1:]} in its input's place")
             vu = str(etiquette.props.get("caption", ""))
             h.verifie(double_montre(vu, v), f"{table} typed {valeurs}: its key's label shows {vu!r}")
         f.clique("Cde_Quit")

@@ -67,8 +67,26 @@ def lies(f, data):
     for c in f.forme.tous_controles():
         if str(c.props.get("datasource", "")).lower() == data.nom.lower() and c.props.get("datafield") \
                 and type(c).__name__ != "Liste":
-            r.setdefault(str(c.props["datafield"]).lower(), []).append(c)
+            r.setdefault(champ_montre(f, c), []).append(c)
     return r
+
+
+def champ_montre(f, c):
+    """The field a bound control shows the user: its DataField, or for a
+    label standing in an input's place (a key's label, shown while its
+    input is closed), that input's field, which is what the user reads
+    there whatever the label is bound to."""
+    champ = str(c.props.get("datafield", "")).lower()
+    if type(c).__name__ != "Etiquette":
+        return champ
+    source = str(c.props.get("datasource", "")).lower()
+    place = (c.parent, c.props.get("left"), c.props.get("top"))
+    for x in f.forme.tous_controles():
+        if type(x).__name__ not in ("Etiquette", "Liste") and x.props.get("datafield") \
+                and str(x.props.get("datasource", "")).lower() == source \
+                and (x.parent, x.props.get("left"), x.props.get("top")) == place:
+            return str(x.props["datafield"]).lower()
+    return champ
 
 
 def entree(f, data, colonne, montree=True):

@@ -146,7 +146,8 @@ EQUIVALENTS = [
     # A grid's Mettre à jour and layout.
     Connu("instruction", "*.frm", "Cde_Maj_Click", r'^\w+\.Recordset\("[^"]+"\) = Null$', None,
           "the record is new (AddNew): its fields are Null already, a yes/no No (and a yes/no's cell, 1 or 0, is "
-          "never empty); a key part left Null is refused the same (3058)", quand="grille"),
+          "never empty); a key part left Null is refused the same (3058)", genres=frozenset({"grid"}),
+          quand="grille"),
     Connu("instruction", "*.frm", "Form_Load", r"^grille\.ColAlignment\(\d+\) = 0$", None,
           "a grid's column is aligned left (0) by default", quand="grille"),
     Connu("instruction", "*.frm", "Cde_Maj_Click", r"^EnTrans% = False$", None,
@@ -171,7 +172,7 @@ EQUIVALENTS = [
           "the empty cell it writes are never reached", quand="garde_de_filtre"),
     Connu("*", "*.frm", "grille_Click", r"^Texte\d+ = 0$", None,
           "a yes/no cell holds 1 or 0 (a yes/no is never Null): the branch of a cell that holds neither is never "
-          "taken", quand="apres_test_oui_non"),
+          "taken", genres=frozenset({"grid"}), quand="apres_test_oui_non"),
     Connu("litteral", "*.frm", "Form_Load", r"^grille\.ColAlignment\(\d+\) = 0$", None,
           "the column it leaves keeps its default, left (0), and the one it reaches is set again after, or left "
           "already", quand="alignement_sans_effet"),
@@ -189,8 +190,8 @@ EQUIVALENTS = [
           "error", genres=frozenset({"grid"}), quand="grille"),
     Connu("*", "*.frm", r"Cherche_\w+", r'^If Len\(Trim\$\(Texte\d+\)\) = 0 then Texte\d+ = "0"$',
           r"^(?!0 -> 1$|= -> (<>|>|>=)$)",
-          "the rows of a key are listed only once it is chosen or typed (Len > 0): the guard is never met",
-          genres=frozenset({"grid"}), quand="grille"),
+          "the rows of a key are listed only once it is chosen or typed (Len > 0): the guard is never met "
+          "(while it reads that key's input)", genres=frozenset({"grid"}), quand="grille_garde_meme_texte"),
     Connu("*", "*.bas", r"DoubleTexte\$|ChiffresDouble\$|ChiffresRelus\$|SqlDouble\$|ReelTexte\$|ChiffresReel\$|SqlReel\$",
           r".", None,
           "no value of the routine's type reaches it: the model has no column of that type, or the project's "
@@ -255,6 +256,9 @@ EQUIVALENTS = [
           "Str$ writes no number beginning with its exponent's E; one beginning with its point (.3) read without "
           "the point cut is scaled by ten from .3 instead, to the same digits and exponent",
           suivante=r"^(E\$ = |X% = X% - Len\(T\$\) \+ P%$)"),
+    Connu("instruction", "*.bas", r"ChiffresReel\$", r"^On Error GoTo PasReel$", None,
+          "no form calls it, nor SqlReel$ or ReelTexte$: it takes only the Singles ValeurTexte$ hands ReelTexte$, "
+          "on which none of its statements fails", quand="reels_de_la_base_seuls"),
     Connu("*", "*.bas", r"ChiffresReel\$", r"^T\$ = Left\$\(T\$, P% - 1\)$", None,
           "the loop leaves by the ninth digit at the latest, and Val stops at an E: a character more or fewer at "
           "the end of Str$'s 15 digits, or the exponent left after them, changes no digit it reads"),
@@ -277,14 +281,14 @@ EQUIVALENTS = [
           "the run is extended to its ends, whose middle is kept"),
     Connu("borne", "*.bas", r"ChiffresDouble\$", r"^For K% = 0 To 6$", r"^(first value 0 - 1|last value 6 \+ 1)$",
           "a candidate more around the estimate: the run found is extended to its ends the same"),
-    Connu("arithmetique", "*.bas", r"ChiffresDouble\$", r"^J1 = J \+ ", r"^(\+ -> -|- -> \+|\* -> /|Mod -> \\)$",
+    Connu("arithmetique", "*.bas", r"ChiffresDouble\$", r"^J1 = J \+ ", r"^(\+ -> -|\* -> /|Mod -> \\)$",
           "the candidates tried around the estimate in another order or step: one of the run of those that read "
           "back is found within the first two, and the run is extended to its ends the same",
           apres=r"^(?!.*\b2 / \(K% Mod 2\))"),
     Connu("litteral", "*.bas", r"ChiffresDouble\$", r"^J1 = J \+ ", None,
           "the candidates tried around the estimate in another order or step: one of the run of those that read "
           "back is found within the first two, and the run is extended to its ends the same",
-          apres=r"\(K% \+ 0\)|\\ 3\)|\(1 - [13] \* \(K% Mod 2\)\)|\(K% Mod 1\)"),
+          apres=r"\(K% \+ 0\)|\\ 3\)"),
     Connu("*", "*.bas", r"ChiffresDouble\$", r"^If K% <= 6 Then$", r"^(<= -> <|6 -> 5)$",
           "a candidate of the run is found within the first two tried: K% never reaches 6"),
     Connu("*", "*.bas", r"ChiffresDouble\$", r'^(Do While Right\$\(C\$, 1\) = "0"|C\$ = Left\$\(C\$, Len\(C\$\) - 1\)'
@@ -319,7 +323,7 @@ EQUIVALENTS = [
           genres=frozenset({"form", "3-D form"})),
     Connu("*", "*.bas", r"ValeurTexte\$", r"^(Case \d+|ValeurTexte\$ = (Reel|Double)Texte\$\(Valeur\))$", None,
           "no column of the model is of the types the line concerns: no value written out takes that branch, "
-          "nor the one the mutant makes", quand="valeur_texte_sans_type"),
+          "nor the one the mutant makes (unless a Case before takes it)", quand="valeur_texte_sans_type"),
     Connu("garde_null", "*.bas", r"ValeurTexte\$", r'^ValeurTexte\$ = "" & Valeur$', None,
           "no Null reaches it there: the export writes a Null field as a blank before it calls it, and a report "
           "lists its table's first column, a part of its key", genres=frozenset({"query", "report"})),
@@ -338,8 +342,9 @@ EQUIVALENTS = [
           "same to Jet bare or between brackets", quand="sans_colonne_reservee"),
     Connu("*", "*.bas", r"NomSql\$", r'^(For I% = 1 To Len\(Nom\)|If Not \(C\$ Like |NomSql\$ = "\[" \+ Nom)', None,
           "every column of the model is named by letters and digits, a letter first: Jet reads each alike bare "
-          "or between brackets, and a name typed in the dialog that names no column is refused either way",
-          quand="noms_simples"),
+          "or between brackets, and a name typed in the dialog that names no column is refused either way "
+          "(a loop from 0 is no such change: Mid$ refuses a start of 0)",
+          quand="noms_simples", apres=r"^(?!For I% = 1 - 1 To )"),
     Connu("*", "rexpr.frm", "Form_Load",
           r'^(If Left\$\(Champ\$, 1\) = "\[" Then|If NomSql\$\(Mid\$\(Champ\$, 2, |Dep% = InStr\(Mot\$, "\] "\) \+ 1)', None,
           "no column of the model is one NomSql$ brackets: no condition read back names a field between brackets",
@@ -375,19 +380,23 @@ EQUIVALENTS = [
           suivante=r"^\w+\.(DatabaseName|Connect|RecordSource) = "),
     Connu("ordre", "*.frm", r"M1[12]_Click", r"^dial\.\w+ = ", None,
           "the common dialog's properties are read when Action shows the box: set in either order before it",
-          suivante=r"^dial\.\w+ = "),
+          suivante=r"^dial\.(?!Action\b)\w+ = "),
     Connu("nom", "*.frm", "Ctrl_Saisie", r"^If texte\d+\.Visible And texte\d+\.Enabled Then texte\d+\.SetFocus$", None,
           "the inputs of a key's parts show and are enabled together: one's state is the other's",
           quand="entrees_de_cle"),
-    Connu("*", "*.frm", r"Cde_(Maj|Aband)_Click", r"^(\w+\.(Enabled|Visible|text|caption) = |Init_val$|grille\.RemoveItem|"
-          r"Do Until grille\.Rows = 2$|Loop$)", None,
+    Connu("*", "*.frm", r"Cde_(Maj|Aband)_Click", r"^(\w+\.(Enabled|Visible|text|caption) = |Init_val$)", None,
           "a slave grid closes right after (Cde_Quit_Click, the routine's last call): what the form shows then is "
-          "seen by nobody", quand="esclave_ferme"),
+          "seen by nobody (the loop emptying its grid is no such line: changed, it fails or never ends)",
+          quand="esclave_ferme"),
     Connu("ordre", "gexpr.frm", "Form_Load", r'^operande\.AddItem "Between"$', None,
           "the first item the list's Text is given is \"=\" whether the last is added before or after"),
-    Connu("nom", "*.frm", r"Form_Load|Ref_\w+", r"^References\.DatabaseName = DBName\$$", None,
+    Connu("nom", "*.frm", r"Ref_\w+", r"^References\.DatabaseName = DBName\$$", None,
           "every Data control of the form is given the same base: the one named instead holds it already, and "
-          "the one meant holds it from Form_Load and each lookup (Ref_) again"),
+          "References holds it from Form_Load"),
+    Connu("nom", "*.frm", "Form_Load", r"^References\.DatabaseName = DBName\$$", None,
+          "every Data control of the form is given the same base: the one named instead holds it already, and "
+          "References is given it by each lookup, which Form_Activate calls before the user can act",
+          avec=r"Sub Form_Activate \(\)\s*\n\s*Ref_\w+\s*\n"),
     Connu("nom", "*.frm", r"Cde_(Actu|Rech)_Click", r"^(clef0|Clef0_\d+|Etiquette\d+)\.Visible = True$", None,
           "the Refresh that comes after fires Validate, which shows the key's labels the same way, and the label "
           "named instead shows already"),

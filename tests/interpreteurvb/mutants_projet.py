@@ -349,6 +349,12 @@ class Projet:
         """Whether the mutant's file is a grid's screen."""
         return re.search(r"\n\s*Begin \S+ grille\s*\r\n", self.texte(m.fichier)) is not None
 
+    def grille_garde_meme_texte(self, m):
+        """Whether the mutant's file is a grid's screen and its line's
+        guard still reads the input it read (Len(Trim$(input)))."""
+        lu = [re.search(r"Len\(Trim\$\((\w+)\)\)", x) for x in (m.avant, m.apres)]
+        return self.grille(m) and (lu[1] is None or lu[0].group(1).lower() == lu[1].group(1).lower())
+
     def ecran_requete(self, m):
         """Whether the mutant's file is a query screen or the query dialog."""
         return m.fichier.lower() == "rexpr.frm" or "Sub SelExp_Click" in self.texte(m.fichier)
@@ -369,9 +375,28 @@ class Projet:
             return False
         types = self.types_ecrits()
         vises = {self.TYPES_VARTYPE.get(int(c.group(1)), "?") for x in (m.avant, m.apres)
-                 if (c := re.fullmatch(r"\s*Case (\d+)\s*", x))}
+                 if (c := re.fullmatch(r"\s*Case (\d+)\s*", x)) and not (x is m.apres and self.case_avant(m, c.group(1)))}
         vises |= {t for routine, t in (("ReelTexte$", "Real"), ("DoubleTexte$", "Dbl")) if routine in m.avant}
         return bool(vises) and not vises & types
+
+    def case_avant(self, m, valeur):
+        """Whether a Case of `valeur` comes before the mutant's line in its
+        Select: the values it names still take that one."""
+        lignes = self.texte(m.fichier).split("\r\n")
+        for l in reversed(lignes[:m.ligne - 1]):
+            t = l.strip()
+            if re.match(r"Select Case\b", t, re.I):
+                return False
+            if re.fullmatch(rf"Case {valeur}", t, re.I):
+                return True
+        return False
+
+    def reels_de_la_base_seuls(self, m):
+        """Whether no form calls ReelTexte$, SqlReel$ or ChiffresReel$
+        itself: ChiffresReel$ then takes only the Singles ValeurTexte$ hands
+        ReelTexte$ (VarType 4)."""
+        return not any(re.search(r"(?<![\w$])(ReelTexte|SqlReel|ChiffresReel)\$\(", t, re.I)
+                       for f, t in self.textes.items() if f.lower().endswith(".frm"))
 
     # The routines a value of one type alone reaches, through ValeurTexte$
     # or a key of that type: a Double's, a Real's.

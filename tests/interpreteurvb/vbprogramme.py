@@ -1038,6 +1038,16 @@ class Programme:
         r = self.chaine(segs, cadre)
         return r
 
+    def objet_affecte(self, segs, cadre, fin):
+        """The object whose property an assignment sets: a control array
+        named without an index is refused as Visual Basic refuses it."""
+        obj = self.chaine(segs, cadre, fin)
+        if isinstance(obj, Cellule):
+            obj = obj.valeur
+        if isinstance(obj, dict):
+            raise ErreurSyntaxe(f"control array {segs[0][1]} named without an index")
+        return obj
+
     def affecte(self, cible, valeur, cadre):
         segs = cible[1]
         if isinstance(valeur, (X.Controle, X.Champ, Cellule, ObjetErr)):
@@ -1057,16 +1067,12 @@ class Programme:
             return
         dernier = segs[-1]
         if dernier[0] == "membre":
-            obj = self.chaine(segs, cadre, len(segs) - 1)
-            if isinstance(obj, Cellule):
-                obj = obj.valeur
+            obj = self.objet_affecte(segs, cadre, len(segs) - 1)
             obj.affecte(dernier[1], None, valeur, self)
             return
         # ...(args) = valeur
         if segs[-2][0] == "membre":
-            obj = self.chaine(segs, cadre, len(segs) - 2)
-            if isinstance(obj, Cellule):
-                obj = obj.valeur
+            obj = self.objet_affecte(segs, cadre, len(segs) - 2)
             obj.affecte(segs[-2][1], self.args_valeurs(dernier[1], cadre), valeur, self)
             return
         obj = self.chaine(segs, cadre)
