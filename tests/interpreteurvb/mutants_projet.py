@@ -382,8 +382,7 @@ class Projet:
     def case_avant(self, m, valeur):
         """Whether a Case of `valeur` comes before the mutant's line in its
         Select: the values it names still take that one."""
-        lignes = self.texte(m.fichier).split("\r\n")
-        for l in reversed(lignes[:m.ligne - 1]):
+        for l in reversed(self.routine_avant(m)):
             t = l.strip()
             if re.match(r"Select Case\b", t, re.I):
                 return False
