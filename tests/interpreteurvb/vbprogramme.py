@@ -969,10 +969,7 @@ class Programme:
             if i + 1 < fin and segs[i + 1][0] == "args":
                 args = self.args_valeurs(segs[i + 1][1], cadre)
                 i += 1
-            if isinstance(obj, Cellule):
-                obj = obj.valeur
-            if isinstance(obj, dict):
-                raise ErreurSyntaxe(f"control array {segs[0][1]} named without an index")
+            obj = self.objet_nomme(obj, segs)
             if not isinstance(obj, Objet):
                 raise ErreurVB(91 if obj in (EMPTY, NULL) else 438, f"{segs[0][1]}.{nom}: not an object")
             obj = obj.membre(nom, args, self)
@@ -1038,10 +1035,11 @@ class Programme:
         r = self.chaine(segs, cadre)
         return r
 
-    def objet_affecte(self, segs, cadre, fin):
-        """The object whose property an assignment sets: a control array
-        named without an index is refused as Visual Basic refuses it."""
-        obj = self.chaine(segs, cadre, fin)
+    @staticmethod
+    def objet_nomme(obj, segs):
+        """The object whose member a chain reads or sets: a variable's
+        value; a control array named without an index is refused as
+        Visual Basic refuses it."""
         if isinstance(obj, Cellule):
             obj = obj.valeur
         if isinstance(obj, dict):
@@ -1067,12 +1065,12 @@ class Programme:
             return
         dernier = segs[-1]
         if dernier[0] == "membre":
-            obj = self.objet_affecte(segs, cadre, len(segs) - 1)
+            obj = self.objet_nomme(self.chaine(segs, cadre, len(segs) - 1), segs)
             obj.affecte(dernier[1], None, valeur, self)
             return
         # ...(args) = valeur
         if segs[-2][0] == "membre":
-            obj = self.objet_affecte(segs, cadre, len(segs) - 2)
+            obj = self.objet_nomme(self.chaine(segs, cadre, len(segs) - 2), segs)
             obj.affecte(segs[-2][1], self.args_valeurs(dernier[1], cadre), valeur, self)
             return
         obj = self.chaine(segs, cadre)
