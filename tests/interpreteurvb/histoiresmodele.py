@@ -555,6 +555,11 @@ def grille(h, m, titre, table, cle, entree_cle, boite):
     choisit()
     colonnes, indices, paires = listees(h, f, table, entree_cle, lignes, quoi)
     clique_chaque_ligne(h, f, quoi, colonnes, indices, paires)
+    # The row of rank 0 (every yes/no ticked), then the row of Null fields:
+    # its empty yes/no cells untick the boxes the row before ticked.
+    if nulle in lignes and any(c.type == "Bool" and not c.cle and c is not cle for c in table.colonnes):
+        clique_chaque_ligne(h, f, f"{quoi}, after the row of rank 0", colonnes, indices,
+                            [next(p for p in paires if p[2] == l) for l in (lignes[0], nulle)])
     # Abandon: every input emptied.
     f.clique("Cde_Aband")
     h.dit([], f"{quoi}: Abandon")

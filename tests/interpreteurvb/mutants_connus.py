@@ -145,9 +145,9 @@ EQUIVALENTS = [
           "the operator chosen next rebuilds the caption (Construit)"),
     # A grid's Mettre à jour and layout.
     Connu("instruction", "*.frm", "Cde_Maj_Click", r'^\w+\.Recordset\("[^"]+"\) = Null$', None,
-          "the record is new (AddNew): its fields are Null already, a yes/no No (and a yes/no's cell, 1 or 0, is "
-          "never empty); a key part left Null is refused the same (3058)", genres=frozenset({"grid"}),
-          quand="grille"),
+          "the record is new (AddNew): its fields are Null already; a key part left Null is refused the same "
+          "(3058). Not a yes/no's: its new record holds No, and its cell is empty where the base holds Null",
+          genres=frozenset({"grid"}), quand="grille_champ_non_oui_non"),
     Connu("instruction", "*.frm", "Form_Load", r"^grille\.ColAlignment\(\d+\) = 0$", None,
           "a grid's column is aligned left (0) by default", quand="grille"),
     Connu("instruction", "*.frm", "Cde_Maj_Click", r"^EnTrans% = False$", None,
@@ -170,9 +170,6 @@ EQUIVALENTS = [
     Connu("*", "*.frm", r"Cherche_\w+", r".", r"^(?!field |control |column |table )",
           "a column the listing's query asks equal to a value is never Null in the rows it lists: its guard and "
           "the empty cell it writes are never reached", quand="garde_de_filtre"),
-    Connu("*", "*.frm", "grille_Click", r"^Texte\d+ = 0$", None,
-          "a yes/no cell holds 1 or 0 (a yes/no is never Null): the branch of a cell that holds neither is never "
-          "taken", genres=frozenset({"grid"}), quand="apres_test_oui_non"),
     Connu("litteral", "*.frm", "Form_Load", r"^grille\.ColAlignment\(\d+\) = 0$", None,
           "the column it leaves keeps its default, left (0), and the one it reaches is set again after, or left "
           "already", quand="alignement_sans_effet"),

@@ -294,13 +294,6 @@ class Projet:
                            if re.match(r"\s*sql\$\s*=", x, re.I))
         return False
 
-    def apres_test_oui_non(self, m):
-        """Whether the mutant's line is the branch of a grid cell that holds
-        neither "0" nor "1"."""
-        avant = self.routine_avant(m)
-        return bool(avant) and re.match(r'\s*If grille\.text <> "0" and grille\.text <> "1" then\s*$', avant[-1],
-                                        re.I) is not None
-
     def champ_de(self, fichier, nom):
         """The DataField and DataSource of the control `nom` of a form."""
         texte = self.texte(fichier)
@@ -348,6 +341,18 @@ class Projet:
     def grille(self, m):
         """Whether the mutant's file is a grid's screen."""
         return re.search(r"\n\s*Begin \S+ grille\s*\r\n", self.texte(m.fichier)) is not None
+
+    def grille_champ_non_oui_non(self, m):
+        """Whether the mutant's file is a grid's screen and the field its
+        line sets (Data.Recordset("field")) is no yes/no of the Data
+        control's table (of any table, when that one is unknown)."""
+        g = re.match(r'\s*(\w+)\.Recordset\("([^"]+)"\)', m.avant)
+        modele = self.modele()
+        if not self.grille(m) or not g or modele is None:
+            return False
+        table = self.table_du_data(self.texte(m.fichier), g[1])
+        colonnes = table["colonnes"] if table else [c for t in modele["tables"] for c in t["colonnes"]]
+        return not any(c["nom"].lower() == g[2].lower() and c["type"] == "Bool" for c in colonnes)
 
     def grille_garde_meme_texte(self, m):
         """Whether the mutant's file is a grid's screen and its line's
