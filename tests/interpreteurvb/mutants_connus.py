@@ -591,18 +591,9 @@ ATTENDUS = [
     Connu("*", "rexpr.frm", "Operande_Change",
           r"^Val1\(Index\)\.(Text|Visible) = |^If Not Valeur\(Index\)\.Visible |^Charge_Valeur Index$",
           None, "stories: an operator changed from Between to another and back in the condition dialog"),
-    Connu("instruction", "rexpr.frm", "EtOu_Change", r"^Construit$", None,
-          "stories: the condition the dialog shows once a link is emptied by typing, read against the one it "
-          "opens on next (the story read back has five rows, no link to empty)"),
-    Connu("instruction", "rexpr.frm", "Form_Load", r"^Fic\.Refresh$", None,
-          "interpreter: the Database of a Data control not yet refreshed in Form_Load (VB opens it after)"),
     Connu("borne", "rexpr.frm", "Form_Load", r"^For t% = 0 To Fic\.Database\.TableDefs\.Count - 1$", r"^last value ",
           "stories: a query screen over the table the base lists last, to tell the loop's last table from the "
           "one before (past it, the loop leaves at the table it finds)"),
-    Connu("instruction", "*.frm", "M11_Click", r"^dial\.CancelError = True$", None,
-          "stories: the first Ouvrir of a screen cancelled, then Enregistrer: without CancelError the box's "
-          "\"*.req\" is taken as the query's name (a story that saved before catches it; where none did, the "
-          "name offered is \"*.req\" either way)", quand="ecran_requete"),
 ]
 
 
