@@ -93,9 +93,13 @@ EQUIVALENTS = [
           "an Exit at the end of its routine: only End If and End Sub come after it", quand="fin_de_routine"),
     Connu("instruction", "*.frm", r"Cde_Rech_Click", r"^DoEvents$", None,
           "DoEvents once the search dialog is closed: no event waits"),
-    Connu("sql", "*.frm", r"Cherche_Code\d+|Ctrl_Saisie|Ctrl_Supp|Enchaine", r"SqlBooleen\$\(\w+\.Value\)", r"^SqlBooleen\$ -> Sql(Nombre|Reel)\$$",
+    Connu("sql", "*.frm", r"Cherche_Code\d+|Ctrl_Saisie|Ctrl_Supp|Enchaine", r"^(?!Param = ).*SqlBooleen\$\(\w+\.Value\)",
+          r"^SqlBooleen\$ -> Sql(Nombre|Reel)\$$",
           "a 3-D check box's Value is -1 or 0, which SqlNombre$ and SqlReel$ write as Jet reads SqlBooleen$'s",
           quand="trois_d"),
+    Connu("sql", "*.frm", "Enchaine", r"^Param = .*SqlBooleen\$\(\w+\.Value\)", r"^SqlBooleen\$ -> SqlNombre\$$",
+          "the key handed to the slave, which reads it back with SqlBooleen$: SqlNombre$ writes a 3-D check box's "
+          "-1 or 0 as SqlBooleen$ does (SqlReel$'s CSng(-1) it reads as no yes/no)", quand="trois_d"),
     Connu("*", "*.frm", "Enchaine", r"^Param = ", None,
           "the key handed to a slave that never reads Param (it is called on no key of its master)",
           quand="param_ignore"),
@@ -591,18 +595,9 @@ ATTENDUS = [
     Connu("*", "rexpr.frm", "Operande_Change",
           r"^Val1\(Index\)\.(Text|Visible) = |^If Not Valeur\(Index\)\.Visible |^Charge_Valeur Index$",
           None, "stories: an operator changed from Between to another and back in the condition dialog"),
-    Connu("instruction", "rexpr.frm", "EtOu_Change", r"^Construit$", None,
-          "stories: the condition the dialog shows once a link is emptied by typing, read against the one it "
-          "opens on next (the story read back has five rows, no link to empty)"),
-    Connu("instruction", "rexpr.frm", "Form_Load", r"^Fic\.Refresh$", None,
-          "interpreter: the Database of a Data control not yet refreshed in Form_Load (VB opens it after)"),
     Connu("borne", "rexpr.frm", "Form_Load", r"^For t% = 0 To Fic\.Database\.TableDefs\.Count - 1$", r"^last value ",
           "stories: a query screen over the table the base lists last, to tell the loop's last table from the "
           "one before (past it, the loop leaves at the table it finds)"),
-    Connu("instruction", "*.frm", "M11_Click", r"^dial\.CancelError = True$", None,
-          "stories: the first Ouvrir of a screen cancelled, then Enregistrer: without CancelError the box's "
-          "\"*.req\" is taken as the query's name (a story that saved before catches it; where none did, the "
-          "name offered is \"*.req\" either way)", quand="ecran_requete"),
 ]
 
 
