@@ -216,9 +216,16 @@ class Projet:
     def sans_nom_entre_crochets(self, m):
         """Whether no column of the model is one NomSql$ brackets (a name of
         letters, digits and "_", a letter first, that Jet does not
-        reserve): no condition names a field between brackets."""
+        reserve): no condition names a field between brackets. A change to
+        the test of the bracket's comparison lets a plain name in, which a
+        name of one character makes Mid$ refuse (error 5): not where the
+        model has one."""
+        noms = self.colonnes_du_modele()
+        if m.operateur == "comparaison" and re.match(r'\s*If Left\$\(Champ\$, 1\) = "\[" Then', m.avant) \
+                and any(len(n) < 2 for n in noms):
+            return False
         return all(re.fullmatch(r"[A-Za-zªµºÀ-ÖØ-öø-ÿ][A-Za-zªµºÀ-ÖØ-öø-ÿ0-9_]*", n)
-                   and n.upper() not in vbdao.MOTS_RESERVES_JET for n in self.colonnes_du_modele())
+                   and n.upper() not in vbdao.MOTS_RESERVES_JET for n in noms)
 
     def saisie_cachee_plus_un(self, m):
         """Whether the mutant's line is the MaxLength of a hidden input made
