@@ -268,8 +268,8 @@ def entre_bornes(comptent, out):
                 break
             if profondeur == 0 and et is None and mots[j] == "and":
                 et = j
-        if et is None:
-            continue
+        if et is None or et == n + 1 or et + 1 >= fin:
+            continue  # a bound missing: left as written, SQLite's syntax error is Jet's
         morceau = lambda a, b: "".join(out[comptent[a][0]:comptent[b][0]])  # noqa: E731
         x = morceau(debut, debut + 1).strip()
         a, b = morceau(n + 1, et), morceau(et + 1, fin - 1) + out[comptent[fin - 1][0]]
