@@ -39,6 +39,7 @@ class Projet:
         self.textes = {f: lit(os.path.join(dossier, f)) for f in modules(dossier)}
         self._atteint = None
         self._types_ecrits = None
+        self._modele = False  # not read yet
 
     def texte(self, fichier):
         return self.textes[fichier]
@@ -157,11 +158,16 @@ class Projet:
             not any(re.match(r"\s*DataField\s*=", l) for l in controle)
 
     def modele(self):
-        chemin = os.path.join(self.dossier, "modele.json")
-        if not os.path.exists(chemin):
-            return None
-        with open(chemin, encoding="utf-8") as f:
-            return json.load(f)
+        """The model the project was generated from (modele.json), None when
+        it has none. Read once, as its texts are: every row may ask it of
+        every mutant. Its callers only read it."""
+        if self._modele is False:
+            chemin = os.path.join(self.dossier, "modele.json")
+            self._modele = None
+            if os.path.exists(chemin):
+                with open(chemin, encoding="utf-8") as f:
+                    self._modele = json.load(f)
+        return self._modele
 
     def nombres_entiers_courts(self, m):
         """Whether every column the mutant's line compares with SqlNombre$ is
