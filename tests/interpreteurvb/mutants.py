@@ -81,30 +81,9 @@ def histoires_du_projet(dossier, base, version, locale, modele):
     return histoires.admises(dossier, base, version, locale, modele)
 
 
-
 # ---------------------------------------------------------------------------
-# The stories on the project as generated: which routines each calls.
-
-class Couverture:
-    """While active, every routine the interpreter calls is noted as
-    (file, name) in lower case, its type suffix left out."""
-
-    def __init__(self):
-        self.vues = set()
-
-    def __enter__(self):
-        self.appelle = vbprogramme.Programme.appelle
-        vues, appelle = self.vues, self.appelle
-
-        def note(prog, proc, cells, forme):
-            vues.add((proc.module.lower(), nu(proc.nom)))
-            return appelle(prog, proc, cells, forme)
-        vbprogramme.Programme.appelle = note
-        return self
-
-    def __exit__(self, *_):
-        vbprogramme.Programme.appelle = self.appelle
-
+# The stories on the project as generated: which routines and statements
+# each runs.
 
 def reference(dossier, base, version, locale, recits):
     """Each story run on the project as generated: {name: (routines,
@@ -113,11 +92,12 @@ def reference(dossier, base, version, locale, recits):
     out = {}
     for nom, h in recits:
         debut = time.monotonic()
-        with Couverture() as c, Execution() as x:
+        with Execution() as x:
             erreur = histoires.joue(h, dossier, base, version, locale)
         if erreur:
             sys.exit(f"the story {nom!r} fails on the project as generated: {erreur}")
-        out[nom] = (c.vues, time.monotonic() - debut, x.points())
+        points = x.points()
+        out[nom] = ({(f, r) for f, r, _ in points}, time.monotonic() - debut, points)
     return out
 
 
