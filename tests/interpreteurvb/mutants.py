@@ -34,9 +34,13 @@
 #
 # A mutant is named operator:file:line:rank (mutations.py). Before the
 # mutants, the stories run on the project as generated, noting which
-# routines each calls: a mutant runs only the stories that call its
-# routine (the others run it exactly as generated), and one in a routine
-# no story calls is missed without a run. Each mutant is classed first
+# routines and statements each runs: a mutant runs only the stories that
+# call its routine (the others run it exactly as generated), and one in a
+# routine no story calls is missed without a run. Where the mutant changes
+# statements of its routine alone, leaving every block and label as it
+# was, a story that ran none of them runs it exactly as generated too:
+# only the stories that ran one run (mutants_lignes.py), and where none
+# did the mutant is missed after its load. Each mutant is classed first
 # (mutants_bilan.py): in code nothing of the project reaches (counted
 # apart, never run), equivalent or awaited by a row of mutants_connus.py,
 # or none. A whole run and --mutant run every mutant of the last three; a
@@ -66,6 +70,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import histoires  # noqa: E402
 import vbprogramme  # noqa: E402
 from mutants_bilan import Bilan, classe  # noqa: E402
+from mutants_lignes import Execution, analyse, points_changes  # noqa: E402
 from mutants_projet import Projet, lit, tous_les_mutants  # noqa: E402
 from mutations import OPERATEURS, applique  # noqa: E402
 from vblangage import ErreurSyntaxe, nu  # noqa: E402
@@ -76,42 +81,23 @@ def histoires_du_projet(dossier, base, version, locale, modele):
     return histoires.admises(dossier, base, version, locale, modele)
 
 
-
 # ---------------------------------------------------------------------------
-# The stories on the project as generated: which routines each calls.
-
-class Couverture:
-    """While active, every routine the interpreter calls is noted as
-    (file, name) in lower case, its type suffix left out."""
-
-    def __init__(self):
-        self.vues = set()
-
-    def __enter__(self):
-        self.appelle = vbprogramme.Programme.appelle
-        vues, appelle = self.vues, self.appelle
-
-        def note(prog, proc, cells, forme):
-            vues.add((proc.module.lower(), nu(proc.nom)))
-            return appelle(prog, proc, cells, forme)
-        vbprogramme.Programme.appelle = note
-        return self
-
-    def __exit__(self, *_):
-        vbprogramme.Programme.appelle = self.appelle
-
+# The stories on the project as generated: which routines and statements
+# each runs.
 
 def reference(dossier, base, version, locale, recits):
-    """Each story run on the project as generated: {name: (routines, seconds)};
-    raises SystemExit naming a story that fails there."""
+    """Each story run on the project as generated: {name: (routines,
+    seconds, statements run)}; raises SystemExit naming a story that fails
+    there."""
     out = {}
     for nom, h in recits:
         debut = time.monotonic()
-        with Couverture() as c:
+        with Execution() as x:
             erreur = histoires.joue(h, dossier, base, version, locale)
         if erreur:
             sys.exit(f"the story {nom!r} fails on the project as generated: {erreur}")
-        out[nom] = (c.vues, time.monotonic() - debut)
+        points = x.points()
+        out[nom] = ({(f, r) for f, r, _ in points}, time.monotonic() - debut, points)
     return out
 
 
@@ -120,7 +106,7 @@ def histoires_du_mutant(m, couverture):
     form's description, any routine of the form), the quickest first."""
     fichier = m.fichier.lower()
     routine = nu(m.routine)
-    noms = [nom for nom, (vues, _) in couverture.items()
+    noms = [nom for nom, (vues, _, _) in couverture.items()
             if ((fichier, routine) in vues if m.routine else any(f == fichier for f, _ in vues))]
     return sorted(noms, key=lambda nom: couverture[nom][1])
 
@@ -160,6 +146,7 @@ class Atelier:
         chemin = os.path.join(self.copie, m.fichier)
         texte = lit(chemin)
         temps = os.stat(chemin).st_mtime_ns
+        avant = analyse(chemin, version)
         with open(chemin, "wb") as f:
             f.write(applique(texte, m).encode("cp1252"))
         self.estampe += 1_000_000_000
@@ -176,6 +163,15 @@ class Atelier:
                 vbprogramme.Programme(self.copie, ":memory:", version, locale)
             except (vbprogramme.ErreurChargement, ErreurSyntaxe) as e:
                 return "load", str(e), recit
+            points = points_changes(avant, analyse(chemin, version), m.routine,
+                                    {m.ligne, *(n for n, _, _ in m.autres)})
+            if points is not None:
+                # Only the stories that ran a statement it changes can see it.
+                fichier = m.fichier.lower()
+                recits_du_mutant = [n for n in recits_du_mutant
+                                    if any((fichier, *p) in couverture[n][2] for p in points)]
+                if not recits_du_mutant:
+                    issue = ("missed", "no story runs the statements it changes", recit)
             preneuses = self.preneuses.setdefault((m.fichier, m.routine), {})
             for nom in sorted(recits_du_mutant, key=lambda n: -preneuses.get(n, 0)):
                 erreur = histoires.joue(recits[nom], self.copie, base, version, locale)

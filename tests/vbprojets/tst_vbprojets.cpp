@@ -809,6 +809,14 @@ class TstVbProjets : public QObject {
     QVERIFY2(lanceHistoires({}, sortie, u"comportements.py"_s) == 0, qPrintable(sortie));
   }
 
+  // Fault injection runs, for each mutant, the stories that ran a statement
+  // it changes, and all that call its routine when the change reaches
+  // further: the cases of mutants_points.py.
+  void faultInjectionRunsTheStoriesThatReachAChange() {
+    QString sortie;
+    QVERIFY2(lanceHistoires({}, sortie, u"mutants_points.py"_s) == 0, qPrintable(sortie));
+  }
+
   // The interpreter loads a project as VB 3 and 4 do: a line over 1,023
   // characters is refused, and so is a form the project lists that was
   // not written.
