@@ -92,18 +92,17 @@ def points_changes(avant, apres, routine, lignes):
         return None
     if min(lignes) <= min(p.ligne for p in procs.values()):
         return None  # a line of the declarations or of a form's description
-    cle = nu(routine)
+    cle = nu(routine)  # the routines are keyed so
+    if cle not in procs:
+        return None
     for k, p in procs.items():
         q = procs2[k]
         if not pareil(_forme(p), _forme(q)):
             return None
-        if nu(k) != cle and not (pareil(p.instrs, q.instrs) and pareil(p.sauts, q.sauts)
-                                 and p.etiquettes == q.etiquettes):
+        if k != cle and not (pareil(p.instrs, q.instrs) and pareil(p.sauts, q.sauts)
+                             and p.etiquettes == q.etiquettes):
             return None
-    p = next((p for k, p in procs.items() if nu(k) == cle), None)
-    if p is None:
-        return None
-    q = procs2[next(k for k in procs if nu(k) == cle)]
+    p, q = procs[cle], procs2[cle]
     if len(q.instrs) == len(p.instrs):
         if not (pareil(p.sauts, q.sauts) and p.etiquettes == q.etiquettes):
             return None
