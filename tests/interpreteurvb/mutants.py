@@ -26,9 +26,11 @@
 #   --rangs                      no run: how many lines each row of
 #                                mutants_connus.py takes in each project
 #   -j N                         N processes at once
-#   --delai S                    a mutant's run bounded to S seconds (by
-#                                default ten times what its stories took on
-#                                the project as generated, 10 s at least)
+#   --delai S                    a mutant's run stopped by the clock after S
+#                                seconds (by default 60 and thirty times
+#                                what its stories took on the project as
+#                                generated); it is bounded first by the
+#                                statements they ran there, ten times over
 #   --locale fr|en               the user's regional settings (French by
 #                                default, as the stories)
 #
@@ -64,6 +66,7 @@ import signal
 import sys
 import tempfile
 import time
+from typing import NamedTuple
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -85,19 +88,27 @@ def histoires_du_projet(dossier, base, version, locale, modele):
 # The stories on the project as generated: which routines and statements
 # each runs.
 
+class Trace(NamedTuple):
+    """A story's run on the project as generated."""
+    routines: set  # (file, routine) of those it called
+    secondes: float
+    points: set  # (file, routine, index) of the statements it ran
+    pas: int  # how many statements it ran, repeats included
+
+
 def reference(dossier, base, version, locale, recits):
-    """Each story run on the project as generated: {name: (routines,
-    seconds, statements run)}; raises SystemExit naming a story that fails
-    there."""
+    """Each story run on the project as generated: {name: Trace}; raises
+    SystemExit naming a story that fails there."""
     out = {}
     for nom, h in recits:
-        debut = time.monotonic()
+        debut, faits = time.monotonic(), vbprogramme.Programme.faits
         with Execution() as x:
             erreur = histoires.joue(h, dossier, base, version, locale)
         if erreur:
             sys.exit(f"the story {nom!r} fails on the project as generated: {erreur}")
         points = x.points()
-        out[nom] = ({(f, r) for f, r, _ in points}, time.monotonic() - debut, points)
+        out[nom] = Trace({(f, r) for f, r, _ in points}, time.monotonic() - debut, points,
+                         vbprogramme.Programme.faits - faits)
     return out
 
 
@@ -106,9 +117,9 @@ def histoires_du_mutant(m, couverture):
     form's description, any routine of the form), the quickest first."""
     fichier = m.fichier.lower()
     routine = nu(m.routine)
-    noms = [nom for nom, (vues, _, _) in couverture.items()
-            if ((fichier, routine) in vues if m.routine else any(f == fichier for f, _ in vues))]
-    return sorted(noms, key=lambda nom: couverture[nom][1])
+    noms = [nom for nom, t in couverture.items()
+            if ((fichier, routine) in t.routines if m.routine else any(f == fichier for f, _ in t.routines))]
+    return sorted(noms, key=lambda nom: couverture[nom].secondes)
 
 
 # ---------------------------------------------------------------------------
@@ -141,8 +152,9 @@ class Atelier:
         self.preneuses = {}
 
     def essaie(self, m, base, version, locale, couverture, recits, delai, tout_dire):
-        """The mutant's outcome: (kind, detail, [(story, failure)] when
-        `tout_dire`), kind one of caught, load, time, missed, interpreter."""
+        """The mutant's outcome: (kind, detail, [(story, verdict, detail)]
+        when `tout_dire`), kind one of caught, load, time, missed,
+        interpreter (joue_borne gives a story's verdict)."""
         chemin = os.path.join(self.copie, m.fichier)
         texte = lit(chemin)
         temps = os.stat(chemin).st_mtime_ns
@@ -152,8 +164,9 @@ class Atelier:
         self.estampe += 1_000_000_000
         os.utime(chemin, ns=(self.estampe, self.estampe))
         recits_du_mutant = histoires_du_mutant(m, couverture)
-        # Bounded by what its stories took on the project as generated.
-        delai = delai or max(10.0, 10 * sum(couverture[n][1] for n in recits_du_mutant))
+        # The clock only stops what the bound of each story's statements
+        # does not (the work of the stories themselves).
+        delai = delai or 60 + 30 * sum(couverture[n].secondes for n in recits_du_mutant)
         signal.signal(signal.SIGALRM, _sonne)
         signal.setitimer(signal.ITIMER_REAL, delai)
         recit = []
@@ -169,14 +182,16 @@ class Atelier:
                 # Only the stories that ran a statement it changes can see it.
                 fichier = m.fichier.lower()
                 recits_du_mutant = [n for n in recits_du_mutant
-                                    if any((fichier, *p) in couverture[n][2] for p in points)]
+                                    if any((fichier, *p) in couverture[n].points for p in points)]
                 if not recits_du_mutant:
                     issue = ("missed", "no story runs the statements it changes", recit)
             preneuses = self.preneuses.setdefault((m.fichier, m.routine), {})
             for nom in sorted(recits_du_mutant, key=lambda n: -preneuses.get(n, 0)):
-                erreur = histoires.joue(recits[nom], self.copie, base, version, locale)
-                recit.append((nom, erreur))
-                if erreur and issue[0] == "missed":
+                verdict, erreur = joue_borne(recits[nom], couverture[nom], self.copie, base, version, locale)
+                recit.append((nom, verdict, erreur))
+                if verdict == "over" and issue[0] == "missed":
+                    issue = ("time", f"{nom}: {erreur}", recit)
+                elif verdict == "fail" and issue[0] in ("missed", "time"):
                     issue = (genre_echec(erreur), f"{nom}: {erreur}", recit)
                     preneuses[nom] = preneuses.get(nom, 0) + 1
                     if not tout_dire:
@@ -199,6 +214,24 @@ class Atelier:
             if isinstance(lus, dict):
                 for cle in [k for k in lus if k[0] == chemin and k[2] != garde]:
                     del lus[cle]
+
+
+def joue_borne(histoire, trace, dossier, base, version, locale):
+    """A story run on a mutant, bounded by the statements it ran on the
+    project as generated (`trace`), ten times over, and one endless action
+    more, which the interpreter stops first as a program that hangs (the
+    story fails): ("pass", ""), ("fail", why) or ("over", where). Each
+    story has its own bound, so that a mutant's outcome is the same in any
+    order of its stories, and on any machine."""
+    pas = 10 * trace.pas + vbprogramme.PAS_PAR_ACTION
+    vbprogramme.Programme.borne = vbprogramme.Programme.faits + pas
+    try:
+        erreur = histoires.joue(histoire, dossier, base, version, locale)
+        return ("fail", erreur) if erreur else ("pass", "")
+    except vbprogramme.PasEpuises as e:
+        return "over", f"over {pas} statements, at {e}"
+    finally:
+        vbprogramme.Programme.borne = None
 
 
 # The interpreter's own modules: a Python exception raised in them (but for
@@ -310,8 +343,8 @@ def lance_projet(dossier, base, version, modele, genre, args, projet=""):
                   f"{classement or 'listed nowhere'}, {genre_ or 'not run'}"
                   + (f" ({detail})" if detail and genre_ != "caught" else ""))
             print(f"    - {m.avant.strip()}\n    + {m.apres.strip()}")
-            for nom, erreur in recit:
-                print(f"    {'FAIL' if erreur else 'PASS'} {nom}" + (f": {erreur}" if erreur else ""))
+            for nom, verdict, erreur in recit:
+                print(f"    {verdict.upper()} {nom}" + (f": {erreur}" if erreur else ""))
     bilan.duree = time.monotonic() - debut
     return bilan
 

@@ -56,7 +56,7 @@ def nom_rang(rang):
 class Bilan:
     def __init__(self, echantillon=False):
         self.compte = {op: dict.fromkeys(COLONNES, 0) for op in OPERATEURS}
-        self.survivants = []  # (mutant, column, row, project, detail)
+        self.survivants = []  # (mutant, column, row, project, detail): missed, awaited, over time
         self.echecs = []  # lines that make the run fail
         self.rangs = {c: [0, 0] for c in ATTENDUS}  # each awaited row's mutants run: [caught, missed]
         self.lignes = {}  # row -> {project: set of (file, line)}
@@ -82,7 +82,7 @@ class Bilan:
                     "it lies in code nothing of the project reaches")
             self.echecs.append(f"LIST {projet}{m.nom}: {m.fichier}, {m.routine or '(description)'}, line {m.ligne}: "
                                f"{m.quoi}: {quoi}, but {genre if genre != 'caught' else 'a story fails'}: {detail}")
-        elif colonne in ("missed", "awaited"):
+        elif colonne in ("missed", "awaited", "time"):
             self.survivants.append((m, colonne, rang, projet, detail))
         if classement == "awaited" and genre is not None:
             self.rangs[rang][genre == "missed"] += 1

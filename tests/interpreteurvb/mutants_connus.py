@@ -398,6 +398,10 @@ EQUIVALENTS = [
           "every Data control of the form is given the same base: the one named instead holds it already, and "
           "References is given it by each lookup, which Form_Activate calls before the user can act",
           avec=r"Sub Form_Activate \(\)\s*\n\s*Ref_\w+\s*\n"),
+    Connu("*", "*.frm", "Form_Load", r"^References\.DatabaseName = DBName\$$", None,
+          "the form looks no row up (its table refers to none): nothing reads the lookups' Data control, to which "
+          "Form_Load gives its base and nothing else",
+          sans=r'References\.(?!DatabaseName = DBName\$\r\n|Connect = Connect\$\r\n)|"References"'),
     Connu("nom", "*.frm", r"Cde_(Actu|Rech)_Click", r"^(clef0|Clef0_\d+|Etiquette\d+)\.Visible = True$", None,
           "the Refresh that comes after fires Validate, which shows the key's labels the same way, and the label "
           "named instead shows already"),

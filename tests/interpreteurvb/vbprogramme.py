@@ -26,7 +26,17 @@ class Arret(Exception):
     """The End statement."""
 
 
+class PasEpuises(BaseException):
+    """The statements the programs of this process were allowed to run,
+    all together (`Programme.borne`), run out: a BaseException, so that
+    neither the program's handlers nor a story take it."""
+
+
 LONGUEUR_MAX = 1023
+
+# The statements one action of the user may run: past them, the program
+# hangs (an endless loop).
+PAS_PAR_ACTION = 2_000_000
 
 
 def lit_lignes(chemin):
@@ -375,6 +385,13 @@ class Programme:
     the regional settings `locale` of its user's Windows ("fr", French
     (France), or "en", English (United Kingdom))."""
 
+    # The statements the programs of this process have run, all their
+    # actions together, and the count it may not pass (None: no bound).
+    # A run bounded so is bounded by the work it does, never by the speed
+    # of the machine.
+    faits = 0
+    borne = None
+
     def __init__(self, dossier, base, version, locale="fr"):
         self.dossier = dossier
         self.version = version
@@ -416,7 +433,8 @@ class Programme:
         # The statements run by the user's action under way: a loop that
         # never ends is one action's that runs past pas_max.
         self.pas = 0
-        self.pas_max = 2_000_000
+        self.pas_max = PAS_PAR_ACTION
+        self.pas_limite = self.pas_max
         self.fichiers = {}
         self.objets = {"err": ObjetErr(), "screen": ObjetDivers("screen"), "app": ObjetDivers("app"),
                        "printer": ObjetDivers("printer"), "debug": ObjetDivers("debug")}
@@ -532,7 +550,9 @@ class Programme:
         it happened."""
         self.profondeur += 1
         if self.profondeur == 1:
-            self.pas = 0
+            self.compte_pas()
+            self.pas_limite = (self.pas_max if Programme.borne is None
+                               else min(self.pas_max, Programme.borne - Programme.faits))
         try:
             r = f()
             if self.profondeur == 1:
@@ -545,6 +565,14 @@ class Programme:
             raise FinProgramme("the program ran End")
         finally:
             self.profondeur -= 1
+            if self.profondeur == 0:
+                self.compte_pas()
+
+    def compte_pas(self):
+        """The statements run since the last count added to those of every
+        program."""
+        Programme.faits += self.pas
+        self.pas = 0
 
     def base_nommee(self, nom):
         """Checks the base a Data control names is the program's: the one
@@ -629,8 +657,10 @@ class Programme:
         while True:
             ins, ligne = instrs[pc]
             self.pas += 1
-            if self.pas > self.pas_max:
-                raise FinProgramme(f"{proc.module}: {proc.nom}: line {ligne}: endless loop")
+            if self.pas > self.pas_limite:
+                if self.pas > self.pas_max:
+                    raise FinProgramme(f"{proc.module}: {proc.nom}: line {ligne}: endless loop")
+                raise PasEpuises(f"{proc.module}: {proc.nom}: line {ligne}")
             try:
                 pc = self.instruction(ins, pc, cadre)
                 if pc is None:

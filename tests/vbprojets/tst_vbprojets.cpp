@@ -817,6 +817,14 @@ class TstVbProjets : public QObject {
     QVERIFY2(lanceHistoires({}, sortie, u"mutants_points.py"_s) == 0, qPrintable(sortie));
   }
 
+  // A mutant's stories are bounded by the statements the interpreter runs,
+  // never by the clock, so that a mutant counts the same on any machine
+  // and under any load: the cases of mutants_bornes.py.
+  void faultInjectionBoundsAMutantByItsStatements() {
+    QString sortie;
+    QVERIFY2(lanceHistoires({}, sortie, u"mutants_bornes.py"_s) == 0, qPrintable(sortie));
+  }
+
   // The interpreter loads a project as VB 3 and 4 do: a line over 1,023
   // characters is refused, and so is a form the project lists that was
   // not written.
