@@ -224,14 +224,12 @@ def joue_borne(histoire, trace, dossier, base, version, locale):
     story has its own bound, so that a mutant's outcome is the same in any
     order of its stories, and on any machine."""
     pas = 10 * trace.pas + vbprogramme.PAS_PAR_ACTION
-    vbprogramme.Programme.borne = vbprogramme.Programme.faits + pas
     try:
-        erreur = histoires.joue(histoire, dossier, base, version, locale)
+        with vbprogramme.Programme.bornee(pas):
+            erreur = histoires.joue(histoire, dossier, base, version, locale)
         return ("fail", erreur) if erreur else ("pass", "")
     except vbprogramme.PasEpuises as e:
         return "over", f"over {pas} statements, at {e}"
-    finally:
-        vbprogramme.Programme.borne = None
 
 
 # The interpreter's own modules: a Python exception raised in them (but for

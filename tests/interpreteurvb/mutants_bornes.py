@@ -36,22 +36,20 @@ def lance_actions(dossier, routines, borne, pas_max=None):
     `borne` statements past those already counted): the statements counted,
     and how the last ended: "ends", "over the bound" or "hangs"."""
     debut = Programme.faits
-    Programme.borne = None if borne is None else debut + borne
     fin = "ends"
     try:
-        for routine in routines:
-            prog = Programme(dossier, ":memory:", "432")
-            if pas_max is not None:
-                prog.pas_max = pas_max
-            forme = prog.formes["f"]
-            prog.action(forme.charge_forme)  # no Form_Load: no statement
-            prog.action(lambda: prog.appelle(forme.procs[routine], [], forme))
+        with Programme.bornee(borne):
+            for routine in routines:
+                prog = Programme(dossier, ":memory:", "432")
+                if pas_max is not None:
+                    prog.pas_max = pas_max
+                forme = prog.formes["f"]
+                prog.action(forme.charge_forme)  # no Form_Load: no statement
+                prog.action(lambda: prog.appelle(forme.procs[routine], [], forme))
     except PasEpuises:
         fin = "over the bound"
     except FinProgramme as e:
         fin = "hangs" if "endless loop" in str(e) else str(e)
-    finally:
-        Programme.borne = None
     return Programme.faits - debut, fin
 
 

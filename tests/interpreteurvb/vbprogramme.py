@@ -1,6 +1,7 @@
 # A generated project loaded as VB 3/4 loads it and run: its forms, their
 # controls and code, the modules, and the interpreter of the statements.
 
+import contextlib
 import datetime
 import math
 import operator
@@ -28,7 +29,7 @@ class Arret(Exception):
 
 class PasEpuises(BaseException):
     """The statements the programs of this process were allowed to run,
-    all together (`Programme.borne`), run out: a BaseException, so that
+    all together (`Programme.bornee`), run out: a BaseException, so that
     neither the program's handlers nor a story take it."""
 
 
@@ -567,6 +568,17 @@ class Programme:
             self.profondeur -= 1
             if self.profondeur == 0:
                 self.compte_pas()
+
+    @staticmethod
+    @contextlib.contextmanager
+    def bornee(pas):
+        """Within it, the programs of this process may run `pas` statements
+        more, all together (None: no bound)."""
+        Programme.borne = None if pas is None else Programme.faits + pas
+        try:
+            yield
+        finally:
+            Programme.borne = None
 
     def compte_pas(self):
         """The statements run since the last count added to those of every
